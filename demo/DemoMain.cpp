@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Gravimo demo: the drawing layer is being built.");
+    return 0;
+}
