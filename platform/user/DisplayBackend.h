@@ -122,8 +122,12 @@ class DisplayBackend {
     virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
     virtual bool SetClipboardText(std::string_view /*utf8*/) { return false; }
 
-    // Text input through the input method: while started, committed text
-    // arrives as InputSink::OnText; caretScreen places the composition window.
+    // Text input through the input method. While it is started, committed
+    // text arrives as InputSink::OnText, and the key-downs that make text
+    // arrive as VK_PROCESSKEY (0xE5), as Win32 sends them while an input
+    // method is open, so TranslateMessage makes no second WM_CHAR of them.
+    // While it is stopped, typing sends keys only. caretScreen places the
+    // composition window.
     virtual void StartTextInput(HWND /*window*/, const Rect& /*caretScreen*/) {}
     virtual void StopTextInput() {}
 

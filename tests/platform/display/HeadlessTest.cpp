@@ -1,0 +1,195 @@
+#include "platform/display/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace win::display {
+namespace {
+
+using user::MouseButton;
+
+HWND FakeWindow(uintptr_t n) {
+    return MakeHandle<HWND>(n * 4);
+}
+
+gdi::Bitmap Filled(int w, int h, uint32_t pixel) {
+    gdi::Bitmap b(w, h, 32);
+    std::fill(b.Pixels().begin(), b.Pixels().end(), pixel);
+    return b;
+}
+
+// A window of one colour, shown, at rect.
+void ShowWindowOf(Headless& screen, HWND w, Rect rect, uint32_t pixel) {
+    ASSERT_TRUE(screen.CreateSurface(w, {.screenRect = rect}));
+    screen.ShowSurface(w, true, true);
+    gdi::Bitmap pixels = Filled(rect.Width(), rect.Height(), pixel);
+    Rect whole = pixels.Bounds();
+    screen.Present(w, pixels, {&whole, 1});
+}
+
+TEST(Headless, CompositesInZOrderAndRespectsShapes) {
+    Headless screen({40, 30});
+    HWND a = FakeWindow(1), b = FakeWindow(2);
+    ShowWindowOf(screen, a, {0, 0, 20, 20}, 0xAA0000);
+    ShowWindowOf(screen, b, {10, 10, 30, 30}, 0x00BB00); // created later: on top
+    gdi::Bitmap shot = screen.Screen();
+    EXPECT_EQ(shot.At(5, 5), 0xAA0000u);
+    EXPECT_EQ(shot.At(15, 15), 0x00BB00u);
+    EXPECT_EQ(shot.At(35, 5), Headless::kDesktopPixel);
+
+    HWND order[] = {a, b};
+    screen.SetZOrder(order);
+    EXPECT_EQ(screen.Screen().At(15, 15), 0xAA0000u);
+
+    // a keeps only its left half: b shows through where a was cut away.
+    Rect leftHalf{0, 0, 10, 20};
+    EXPECT_TRUE(screen.SetSurfaceShape(a, std::span<const Rect>(&leftHalf, 1)));
+    shot = screen.Screen();
+    EXPECT_EQ(shot.At(5, 15), 0xAA0000u);
+    EXPECT_EQ(shot.At(15, 15), 0x00BB00u);
+    EXPECT_EQ(shot.At(15, 5), Headless::kDesktopPixel);
+    EXPECT_TRUE(screen.SetSurfaceShape(a, std::nullopt));
+    EXPECT_EQ(screen.Screen().At(15, 5), 0xAA0000u);
+
+    screen.ShowSurface(a, false, false);
+    EXPECT_EQ(screen.Screen().At(5, 5), Headless::kDesktopPixel);
+    screen.DestroySurface(b);
+    EXPECT_EQ(screen.Screen().At(15, 15), Headless::kDesktopPixel);
+    EXPECT_EQ(screen.Surface(b), nullptr);
+}
+
+TEST(Headless, PresentCopiesOnlyDirtyRectanglesAndFollowsMoves) {
+    Headless screen({20, 20});
+    HWND w = FakeWindow(1);
+    ShowWindowOf(screen, w, {2, 2, 6, 6}, 0x111111);
+    gdi::Bitmap next = Filled(4, 4, 0x222222);
+    Rect dirty{0, 0, 1, 4};
+    screen.Present(w, next, {&dirty, 1});
+    gdi::Bitmap own = *screen.WindowPixels(w);
+    EXPECT_EQ(own.At(0, 3), 0x222222u);
+    EXPECT_EQ(own.At(1, 3), 0x111111u);
+
+    screen.MoveSurface(w, {10, 10, 14, 14});
+    screen.Present(w, next, {&dirty, 1}); // same size: nothing lost
+    gdi::Bitmap shot = screen.Screen();
+    EXPECT_EQ(shot.At(10, 10), 0x222222u);
+    EXPECT_EQ(shot.At(2, 2), Headless::kDesktopPixel);
+    // Partly off the screen is fine.
+    screen.MoveSurface(w, {18, -2, 22, 2});
+    EXPECT_EQ(screen.Screen().At(18, 0), 0x222222u);
+    EXPECT_EQ(screen.Screen().At(19, 0), 0x111111u);
+}
+
+// A sink that writes down what reaches it, one line per call.
+struct Recorder : user::InputSink {
+    std::vector<std::string> lines;
+    void Add(std::string s) { lines.push_back(std::move(s)); }
+    static std::string P(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+    void OnMouseMove(Point p) override { Add("move " + P(p)); }
+    void OnMouseButton(MouseButton b, bool down, Point p) override {
+        Add(std::string(down ? "down " : "up ") + std::to_string(static_cast<int>(b)) + " " + P(p));
+    }
+    void OnMouseWheel(int d, Point p) override { Add("wheel " + std::to_string(d) + " " + P(p)); }
+    void OnKey(UINT vk, bool down, bool) override { Add((down ? "key+ " : "key- ") + std::to_string(vk)); }
+    void OnText(std::string_view t) override { Add("text " + std::string(t)); }
+    void OnFocusChanged(HWND, bool gained) override { Add(gained ? "focus+" : "focus-"); }
+    void OnCloseRequested(HWND) override { Add("close"); }
+    void OnExpose(HWND, const Rect&) override { Add("expose"); }
+};
+
+TEST(Headless, SyntheticInputIsQueuedUntilPumped) {
+    Headless screen;
+    screen.Drag({0, 0}, {8, 4}, 2);
+    screen.Wheel({1, 1}, -120);
+    screen.PressKey(0x41);
+    screen.TypeText("宋体");
+    screen.RequestClose(FakeWindow(1));
+    Recorder sink;
+    EXPECT_TRUE(screen.WaitEvents(100));
+    EXPECT_EQ(screen.PumpEvents(sink), 10);
+    std::vector<std::string> expected{"move 0,0",       "down 0 0,0", "move 4,2", "move 8,4",  "up 0 8,4",
+                                      "wheel -120 1,1", "key+ 65",    "key- 65",  "text 宋体", "close"};
+    EXPECT_EQ(sink.lines, expected);
+    EXPECT_FALSE(screen.WaitEvents(100));
+    EXPECT_EQ(screen.PumpEvents(sink), 0);
+}
+
+TEST(Headless, InputQueuedDuringAPumpWaitsForTheNext) {
+    Headless screen;
+    struct Echo : Recorder {
+        Headless* screen = nullptr;
+        void OnMouseMove(Point p) override {
+            Recorder::OnMouseMove(p);
+            screen->MoveMouse(p);
+        }
+    } sink;
+    sink.screen = &screen;
+    screen.MoveMouse({1, 1});
+    EXPECT_EQ(screen.PumpEvents(sink), 1);
+    EXPECT_TRUE(screen.HasPendingInput());
+}
+
+TEST(Headless, FocusClipboardAndTextInputState) {
+    Headless screen;
+    HWND owner = FakeWindow(1), popup = FakeWindow(2);
+    ASSERT_TRUE(screen.CreateSurface(owner, {.screenRect = {0, 0, 10, 10}}));
+    ASSERT_TRUE(screen.CreateSurface(popup, {.screenRect = {0, 0, 5, 5}, .owner = owner, .popup = true}));
+    EXPECT_FALSE(screen.CreateSurface(owner, {})); // one surface per window
+    screen.ShowSurface(owner, true, true);
+    screen.ShowSurface(popup, true, true); // a popup never takes the focus
+    EXPECT_EQ(screen.FocusedSurface(), owner);
+
+    EXPECT_FALSE(screen.GetClipboardText());
+    EXPECT_TRUE(screen.SetClipboardText("7.85"));
+    EXPECT_EQ(screen.GetClipboardText(), "7.85");
+
+    screen.StartTextInput(owner, {3, 4, 4, 20});
+    EXPECT_TRUE(screen.TextInputActive());
+    EXPECT_EQ(screen.TextInputCaret(), (Rect{3, 4, 4, 20}));
+    screen.StopTextInput();
+    EXPECT_FALSE(screen.TextInputActive());
+}
+
+// Reads a PNG back into 0x00RRGGBB pixels.
+std::vector<uint32_t> ReadPng(const std::string& path, int& w, int& h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_BGRA;
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    std::vector<uint32_t> pixels(image.width * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    for (uint32_t& p : pixels)
+        p &= 0x00FFFFFF;
+    return pixels;
+}
+
+TEST(Headless, ScreenshotsAreFaithfulPngs) {
+    Headless screen({8, 6});
+    HWND w = FakeWindow(1);
+    ShowWindowOf(screen, w, {1, 1, 4, 3}, 0x123456);
+    std::string dir = testing::TempDir();
+    ASSERT_TRUE(screen.SaveScreenPng(dir + "/screen.png"));
+    ASSERT_TRUE(screen.SaveWindowPng(w, dir + "/window.png"));
+    EXPECT_FALSE(screen.SaveWindowPng(FakeWindow(9), dir + "/none.png"));
+
+    int pw = 0, ph = 0;
+    std::vector<uint32_t> read = ReadPng(dir + "/screen.png", pw, ph);
+    gdi::Bitmap shot = screen.Screen();
+    ASSERT_EQ(pw, 8);
+    ASSERT_EQ(ph, 6);
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), shot.Pixels().begin()));
+    read = ReadPng(dir + "/window.png", pw, ph);
+    EXPECT_EQ(pw, 3);
+    EXPECT_EQ(read.at(0), 0x123456u);
+}
+
+} // namespace
+} // namespace win::display
