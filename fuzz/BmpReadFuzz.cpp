@@ -6,6 +6,7 @@
 #include "platform/gdi/BmpFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace win;
     using namespace win::gdi;
     BmpMono mono = size > 0 && (data[size - 1] & 1) ? BmpMono::Never : BmpMono::IfBlackAndWhite;
     Result<BmpImage> image = ReadBmp(std::span<const uint8_t>(data, size), mono);
