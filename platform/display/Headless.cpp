@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display/Snapshot.h"
+#include "platform/gdi/PngFile.h"
 
 namespace win::display {
 
@@ -223,13 +223,13 @@ std::optional<gdi::Bitmap> Headless::WindowPixels(HWND window) const {
 }
 
 Result<void> Headless::SaveScreenPng(const std::string& path) const {
-    return WritePng(Screen(), path);
+    return gdi::WritePngFile(Screen(), path);
 }
 
 Result<void> Headless::SaveWindowPng(HWND window, const std::string& path) const {
     std::optional<gdi::Bitmap> pixels = WindowPixels(window);
     if (!pixels) return Error{"the window has no surface"};
-    return WritePng(*pixels, path);
+    return gdi::WritePngFile(*pixels, path);
 }
 
 const Headless::SurfaceState* Headless::Surface(HWND window) const {

@@ -1,8 +1,8 @@
 #include "platform/display/Headless.h"
 
-#include <gtest/gtest.h>
+#include "platform/gdi/PngFile.h"
 
-#include <png.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -156,21 +156,6 @@ TEST(Headless, FocusClipboardAndTextInputState) {
     EXPECT_FALSE(screen.TextInputActive());
 }
 
-// Reads a PNG back into 0x00RRGGBB pixels.
-std::vector<uint32_t> ReadPng(const std::string& path, int& w, int& h) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_BGRA;
-    w = static_cast<int>(image.width);
-    h = static_cast<int>(image.height);
-    std::vector<uint32_t> pixels(image.width * image.height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-    for (uint32_t& p : pixels)
-        p &= 0x00FFFFFF;
-    return pixels;
-}
-
 TEST(Headless, ScreenshotsAreFaithfulPngs) {
     Headless screen({8, 6});
     HWND w = FakeWindow(1);
@@ -180,15 +165,16 @@ TEST(Headless, ScreenshotsAreFaithfulPngs) {
     ASSERT_TRUE(screen.SaveWindowPng(w, dir + "/window.png"));
     EXPECT_FALSE(screen.SaveWindowPng(FakeWindow(9), dir + "/none.png"));
 
-    int pw = 0, ph = 0;
-    std::vector<uint32_t> read = ReadPng(dir + "/screen.png", pw, ph);
+    Result<gdi::Bitmap> read = gdi::ReadPngFile(dir + "/screen.png");
+    ASSERT_TRUE(read);
     gdi::Bitmap shot = screen.Screen();
-    ASSERT_EQ(pw, 8);
-    ASSERT_EQ(ph, 6);
-    EXPECT_TRUE(std::equal(read.begin(), read.end(), shot.Pixels().begin()));
-    read = ReadPng(dir + "/window.png", pw, ph);
-    EXPECT_EQ(pw, 3);
-    EXPECT_EQ(read.at(0), 0x123456u);
+    ASSERT_EQ(read->Width(), 8);
+    ASSERT_EQ(read->Height(), 6);
+    EXPECT_TRUE(std::equal(shot.Pixels().begin(), shot.Pixels().end(), read->Pixels().begin()));
+    read = gdi::ReadPngFile(dir + "/window.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Width(), 3);
+    EXPECT_EQ(read->At(0, 0), 0x123456u);
 }
 
 } // namespace
