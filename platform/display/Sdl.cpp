@@ -117,6 +117,9 @@ Sdl::~Sdl() {
     for (auto& [shape, cursor] : cursors_)
         SDL_FreeCursor(cursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL shuts it down whole, which also closes its
+    // D-Bus connection (else left for the leak checker to find).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Size Sdl::ScreenSize() const {
