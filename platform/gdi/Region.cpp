@@ -212,7 +212,12 @@ void Region::Offset(int32_t dx, int32_t dy) {
 }
 
 bool Region::Contains(Point point) const {
-    return std::any_of(rects_.begin(), rects_.end(), [point](const Rect& r) { return r.Contains(point); });
+    // Bands are sorted and do not overlap, so their bottoms grow too.
+    auto it = std::partition_point(rects_.begin(), rects_.end(),
+                                   [&](const Rect& r) { return r.bottom <= point.y; });
+    for (; it != rects_.end() && it->top <= point.y && it->left <= point.x; ++it)
+        if (point.x < it->right) return true;
+    return false;
 }
 
 bool Region::Intersects(const Rect& rect) const {
