@@ -6,24 +6,25 @@
 namespace win::gdi {
 namespace {
 
-__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
 
 // The pixels of row y (0-based) of the ellipse inscribed in a w x h box, as
 // [x0, x1) from the box's left. Pixel x is inside when
-// ((2x + 1 - w) / w)^2 + ((2y + 1 - h) / h)^2 <= 1.
+// ((2x + 1 - w) / w)^2 + ((2y + 1 - h) / h)^2 <= 1. Sides reach 2^32 - 1, so
+// the squared terms are compared in unsigned 128 bits.
 RowSpan EllipseRow(int64_t w, int64_t h, int64_t y) {
     if (w <= 0 || h <= 0 || y < 0 || y >= h) return {};
     int64_t dy = 2 * y + 1 - h;
-    Int128 room = static_cast<Int128>(w) * w * (static_cast<Int128>(h) * h - static_cast<Int128>(dy) * dy);
-    Int128 hh = static_cast<Int128>(h) * h;
-    if (room < 0) return {};
+    UInt128 hh = static_cast<UInt128>(h) * static_cast<UInt128>(h);
+    UInt128 dyy = static_cast<UInt128>(dy < 0 ? -dy : dy) * static_cast<UInt128>(dy < 0 ? -dy : dy);
+    UInt128 room = static_cast<UInt128>(w) * static_cast<UInt128>(w) * (hh - dyy);
     // The largest |2x + 1 - w| allowed: a floating guess corrected exactly.
-    auto fits = [&](int64_t d) { return static_cast<Int128>(d) * d * hh <= room; };
-    int64_t d =
-        static_cast<int64_t>(std::sqrt(static_cast<long double>(room) / static_cast<long double>(hh)));
+    auto fits = [&](int64_t d) { return static_cast<UInt128>(d) * static_cast<UInt128>(d) * hh <= room; };
+    auto guess = std::sqrt(static_cast<long double>(room) / static_cast<long double>(hh));
+    int64_t d = std::min<int64_t>(static_cast<int64_t>(guess), w);
     while (d > 0 && !fits(d))
         --d;
-    while (fits(d + 1))
+    while (d < w && fits(d + 1))
         ++d;
     // 2x + 1 - w has the parity of w + 1.
     if ((d - (w + 1)) % 2 != 0) --d;

@@ -12,10 +12,12 @@ namespace win::gdi {
 // ellipse; zero corners a plain rectangle.
 struct RoundedBox {
     Rect box;
-    int32_t cornerWidth = 0;
-    int32_t cornerHeight = 0;
+    int64_t cornerWidth = 0;
+    int64_t cornerHeight = 0;
 
-    static RoundedBox Ellipse(const Rect& r) { return {r, r.Width(), r.Height()}; }
+    static RoundedBox Ellipse(const Rect& r) {
+        return {r, int64_t{r.right} - r.left, int64_t{r.bottom} - r.top};
+    }
 };
 
 // Columns [x0, x1) of the shape on row y; empty when x0 >= x1.
