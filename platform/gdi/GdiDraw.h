@@ -51,7 +51,8 @@ DWORD GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 BOOL SetSysColors(int count, const INT* indices, const COLORREF* colors);
 
-// Mixing modes of pens (SetROP2).
+// Mixing modes of pens (SetROP2); they apply to the pen and the brush of
+// Rectangle, Ellipse, RoundRect and PaintRgn, and to lines.
 constexpr int R2_BLACK = 1;
 constexpr int R2_NOTMERGEPEN = 2;
 constexpr int R2_MASKNOTPEN = 3;
@@ -68,9 +69,6 @@ constexpr int R2_COPYPEN = 13;
 constexpr int R2_MERGEPENNOT = 14;
 constexpr int R2_MERGEPEN = 15;
 constexpr int R2_WHITE = 16;
-
-int SetROP2(HDC hdc, int rop2);
-int GetROP2(HDC hdc);
 
 // Rectangles and shapes. FillRect, FrameRect and InvertRect ignore the pen and
 // the mixing mode; the brush may also be a system colour index + 1.
