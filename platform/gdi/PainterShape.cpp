@@ -73,10 +73,13 @@ void PaintShape(const PaintTarget& target, const RoundedBox& shape, int32_t penW
     for (int32_t y = top; y < bottom; ++y) {
         RowSpan row = ShapeRow(shape, y);
         if (row.x0 >= row.x1) continue;
+        // Row spans of a convex shape widen and then narrow, so the rows
+        // between y - penWidth and y + penWidth all cover what the two
+        // outermost of them have in common.
         RowSpan inside = {row.x0 + penWidth, row.x1 - penWidth};
-        for (int32_t k = 1; k <= penWidth && inside.x0 < inside.x1; ++k) {
-            inside = Intersect(inside, ShapeRow(shape, int64_t{y} - k));
-            inside = Intersect(inside, ShapeRow(shape, int64_t{y} + k));
+        if (penWidth > 0) {
+            inside = Intersect(inside, ShapeRow(shape, int64_t{y} - penWidth));
+            inside = Intersect(inside, ShapeRow(shape, int64_t{y} + penWidth));
         }
         if (inside.x0 >= inside.x1) {
             PaintRowSpan(target, y, row, pen, rop2);
