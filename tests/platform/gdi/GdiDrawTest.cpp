@@ -308,5 +308,31 @@ TEST(GdiDraw, FocusRectDotsFollowTheBrushOrigin) {
     EXPECT_FALSE(DrawFocusRect(d.dc(), nullptr));
 }
 
+TEST(GdiDraw, FrameControlsInTheClassicLook) {
+    const testing::Legend legend = {
+        {0x0000FF, '.'}, {0xFFFFFF, '#'}, {0x000000, 'k'}, {0x808080, 's'}, {0xC0C0C0, 'l'}};
+    DrawDc check(13, 13), arrow(12, 12);
+    RECT all{0, 0, 13, 13};
+    FillRect(check.dc(), &all, check.Own(CreateSolidBrush(kBlue)));
+    RECT box{0, 0, 13, 13}, button{0, 0, 12, 12};
+    EXPECT_TRUE(DrawFrameControl(check.dc(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED));
+    EXPECT_TRUE(
+        SamePicture(check.Pixels(), legend,
+                    {"ssssssssssss#", "skkkkkkkkkkl#", "sk#########l#", "sk#######k#l#", "sk######kk#l#",
+                     "sk#k###kkk#l#", "sk#kk#kkk##l#", "sk#kkkkk###l#", "sk##kkk####l#", "sk###k#####l#",
+                     "sk#########l#", "slllllllllll#", "#############"}));
+    EXPECT_TRUE(DrawFrameControl(arrow.dc(), &button, DFC_SCROLL, DFCS_SCROLLUP));
+    EXPECT_TRUE(SamePicture(arrow.Pixels(), legend,
+                            {"###########k", "#lllllllllsk", "#lllllllllsk", "#lllllllllsk", "#lllllllllsk",
+                             "#llllkllllsk", "#lllkkklllsk", "#lllllllllsk", "#lllllllllsk", "#lllllllllsk",
+                             "#ssssssssssk", "kkkkkkkkkkkk"}));
+
+    RECT push{0, 0, 12, 12};
+    EXPECT_TRUE(DrawFrameControl(arrow.dc(), &push, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT));
+    EXPECT_EQ(push, (RECT{2, 2, 10, 10}));
+    EXPECT_FALSE(DrawFrameControl(arrow.dc(), &push, DFC_MENU, 0));
+    EXPECT_FALSE(DrawFrameControl(arrow.dc(), nullptr, DFC_BUTTON, DFCS_BUTTONPUSH));
+}
+
 } // namespace
 } // namespace win::gdi
