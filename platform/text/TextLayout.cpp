@@ -85,10 +85,13 @@ struct Layouter {
         int32_t dots = 0;
         for (char32_t c : kEllipsis)
             dots += metrics.advance(c);
+        auto keptWidth = [&](size_t keep) {
+            return keep < line.chars.size() ? line.chars[keep].x : line.width;
+        };
         size_t keep = line.chars.size();
-        while (keep > 0 && line.chars[keep - 1].x + dots > rect.Width())
+        while (keep > 0 && keptWidth(keep) + dots > rect.Width())
             --keep;
-        int32_t x = keep < line.chars.size() ? line.chars[keep].x : line.width;
+        int32_t x = keptWidth(keep);
         line.chars.resize(keep);
         if (line.underlineLeft >= x) line.underlineLeft = line.underlineRight = 0;
         for (char32_t c : kEllipsis) {
