@@ -36,7 +36,11 @@ void Font::ComputeMetrics() {
     // small bitmap faces this layer imitates.
     metrics_.aveCharWidth = Advance(U'x');
     if (metrics_.aveCharWidth <= 0) metrics_.aveCharWidth = std::max(1, ppem / 2);
-    metrics_.maxCharWidth = std::max({face.maxAdvance, ppem, metrics_.aveCharWidth});
+    // Han characters are an em wide; a synthesised bold adds a pixel to every advance.
+    bool synthBold =
+        std::any_of(chain_.begin(), chain_.end(), [](const FaceSlot& slot) { return slot.synthesiseBold; });
+    int32_t boldExtra = synthBold ? 1 : 0;
+    metrics_.maxCharWidth = std::max({face.maxAdvance + boldExtra, ppem + boldExtra, metrics_.aveCharWidth});
 }
 
 Font::Source Font::Resolve(char32_t codePoint) const {

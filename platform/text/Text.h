@@ -3,6 +3,7 @@
 // counts are in bytes, and -1 (where Win32 allows it) means "up to the
 // terminating NUL". Face names are UTF-8 too ("宋体").
 #include "platform/base/WinTypes.h"
+#include "platform/gdi/Gdi.h" // SetTextAlign and TA_*, SetBkMode, GetStockObject and the stock font indices
 
 namespace win {
 
@@ -90,15 +91,6 @@ constexpr BYTE TMPF_FIXED_PITCH = 0x01;
 constexpr BYTE TMPF_VECTOR = 0x02;
 constexpr BYTE TMPF_TRUETYPE = 0x04;
 
-// Stock fonts (GetStockObject).
-constexpr int OEM_FIXED_FONT = 10;
-constexpr int ANSI_FIXED_FONT = 11;
-constexpr int ANSI_VAR_FONT = 12;
-constexpr int SYSTEM_FONT = 13;
-constexpr int DEVICE_DEFAULT_FONT = 14;
-constexpr int SYSTEM_FIXED_FONT = 16;
-constexpr int DEFAULT_GUI_FONT = 17;
-
 // DrawText formats.
 constexpr UINT DT_TOP = 0x00000000;
 constexpr UINT DT_LEFT = 0x00000000;
@@ -128,18 +120,6 @@ constexpr UINT DT_PREFIXONLY = 0x00200000;
 // ExtTextOut options.
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
-
-// Text alignment (SetTextAlign). The horizontal values share bits:
-// TA_CENTER is TA_RIGHT | 4, TA_BASELINE is TA_BOTTOM | 16.
-constexpr UINT TA_NOUPDATECP = 0;
-constexpr UINT TA_UPDATECP = 1;
-constexpr UINT TA_LEFT = 0;
-constexpr UINT TA_RIGHT = 2;
-constexpr UINT TA_CENTER = 6;
-constexpr UINT TA_TOP = 0;
-constexpr UINT TA_BOTTOM = 8;
-constexpr UINT TA_BASELINE = 24;
-constexpr UINT TA_RTLREADING = 256;
 
 HFONT CreateFontIndirect(const LOGFONT* logFont);
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
