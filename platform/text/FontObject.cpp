@@ -61,8 +61,9 @@ HGDIOBJ StockFont(int index) {
             lf.lfCharSet = spec.charSet;
             lf.lfPitchAndFamily = spec.pitchAndFamily;
             std::strncpy(lf.lfFaceName, spec.face, LF_FACESIZE - 1);
-            made[i] = AddFont(lf);
-            FindFont(made[i])->MarkStock();
+            auto font = std::make_unique<FontObject>(lf);
+            font->MarkStock();
+            made[i] = gdi::ObjectTable::Instance().Add(std::move(font));
         }
         return made[i];
     }
