@@ -293,7 +293,8 @@ class RleDecoder {
   private:
     Result<void> Put(uint32_t index) {
         if (index >= palette_.size()) return IndexOutOfRange(index, palette_.size());
-        if (x_ < h_.width && y_ < h_.height) bitmap_.Set(x_, h_.height - 1 - y_, palette_[index]);
+        if (x_ < h_.width && y_ < h_.height)
+            bitmap_.Set(static_cast<int32_t>(x_), static_cast<int32_t>(h_.height - 1 - y_), palette_[index]);
         ++x_;
         return {};
     }

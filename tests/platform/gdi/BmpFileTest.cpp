@@ -431,8 +431,12 @@ TEST(BmpFile, ReplaysFuzzCorpus) {
         Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Result<BmpImage> read = ReadBmp(bytes);
         std::string name = entry.path().filename().string();
-        if (name.starts_with("valid_")) EXPECT_TRUE(read) << name << ": " << read.ErrorMessage();
-        if (name.starts_with("broken_")) EXPECT_FALSE(read) << name;
+        if (name.starts_with("valid_")) {
+            EXPECT_TRUE(read) << name << ": " << read.ErrorMessage();
+        }
+        if (name.starts_with("broken_")) {
+            EXPECT_FALSE(read) << name;
+        }
     }
 }
 
