@@ -96,18 +96,13 @@ void Headless::SetSurfaceTitle(HWND window, std::string_view title) {
 }
 
 int Headless::PumpEvents(InputSink& sink) {
-    // Events queued by a handler while we deliver wait for the next pump, so
-    // one pump never runs without end.
-    std::deque<Event> batch;
-    batch.swap(events_);
-    int count = 0;
-    while (!batch.empty()) {
-        Event event = std::move(batch.front());
-        batch.pop_front();
-        event(sink);
-        ++count;
-    }
-    return count;
+    // One event per pump: a click that starts a drag loop must be seen (and
+    // the mouse captured) before the moves that follow it are routed.
+    if (events_.empty()) return 0;
+    Event event = std::move(events_.front());
+    events_.pop_front();
+    event(sink);
+    return 1;
 }
 
 bool Headless::WaitEvents(int) {

@@ -42,7 +42,7 @@ class Headless final : public user::DisplayBackend {
     void StopTextInput() override;
     void SetCursor(user::CursorShape shape) override { cursor_ = shape; }
 
-    // Synthetic input, queued in order; PumpEvents delivers it.
+    // Synthetic input, queued in order; each PumpEvents delivers the next one.
     void MoveMouse(Point screen);
     void MouseDown(Point screen, user::MouseButton button = user::MouseButton::Left);
     void MouseUp(Point screen, user::MouseButton button = user::MouseButton::Left);

@@ -112,7 +112,10 @@ TEST(Headless, SyntheticInputIsQueuedUntilPumped) {
     screen.RequestClose(FakeWindow(1));
     Recorder sink;
     EXPECT_TRUE(screen.WaitEvents(100));
-    EXPECT_EQ(screen.PumpEvents(sink), 10);
+    int delivered = 0;
+    while (screen.PumpEvents(sink) == 1)
+        ++delivered;
+    EXPECT_EQ(delivered, 10);
     std::vector<std::string> expected{"move 0,0",       "down 0 0,0", "move 4,2", "move 8,4",  "up 0 8,4",
                                       "wheel -120 1,1", "key+ 65",    "key- 65",  "text 宋体", "close"};
     EXPECT_EQ(sink.lines, expected);
@@ -120,19 +123,21 @@ TEST(Headless, SyntheticInputIsQueuedUntilPumped) {
     EXPECT_EQ(screen.PumpEvents(sink), 0);
 }
 
-TEST(Headless, InputQueuedDuringAPumpWaitsForTheNext) {
+TEST(Headless, EventsQueuedWhileDeliveringComeAfterThoseAlreadyQueued) {
     Headless screen;
     struct Echo : Recorder {
         Headless* screen = nullptr;
         void OnMouseMove(Point p) override {
             Recorder::OnMouseMove(p);
-            screen->MoveMouse(p);
+            if (p.x == 1) screen->KeyDown(0x41);
         }
     } sink;
     sink.screen = &screen;
     screen.MoveMouse({1, 1});
-    EXPECT_EQ(screen.PumpEvents(sink), 1);
-    EXPECT_TRUE(screen.HasPendingInput());
+    screen.MoveMouse({2, 2});
+    while (screen.PumpEvents(sink)) {
+    }
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"move 1,1", "move 2,2", "key+ 65"}));
 }
 
 TEST(Headless, FocusClipboardAndTextInputState) {
