@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/gdi/PixelConvert.h"
+
 namespace win::text {
 namespace {
 
 uint32_t TargetPixel(const gdi::Bitmap& target, COLORREF color) {
-    return target.IsMono() ? MonoPixelFor(color) : gdi::PixelFromColor(color);
+    return gdi::PixelForTarget(color, target.IsMono());
 }
 
 uint32_t Blend(uint32_t under, uint32_t over, uint32_t coverage) {
@@ -21,11 +23,6 @@ uint32_t Blend(uint32_t under, uint32_t over, uint32_t coverage) {
 }
 
 } // namespace
-
-uint32_t MonoPixelFor(COLORREF color) {
-    uint32_t luminance = 299u * GetRValue(color) + 587u * GetGValue(color) + 114u * GetBValue(color);
-    return 2 * luminance >= 255u * 1000u ? gdi::kMonoWhite : gdi::kMonoBlack;
-}
 
 void PaintGlyph(gdi::Bitmap& target, std::span<const Rect> clips, const GlyphImage& glyph, Point pen,
                 COLORREF color) {
