@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/gdi/PixelConvert.h"
+#include "platform/gdi/PainterColor.h"
 
 namespace win::text {
 namespace {
-
-uint32_t TargetPixel(const gdi::Bitmap& target, COLORREF color) {
-    return gdi::PixelForTarget(color, target.IsMono());
-}
 
 uint32_t Blend(uint32_t under, uint32_t over, uint32_t coverage) {
     uint32_t out = under & 0xFF000000;
@@ -28,7 +24,7 @@ void PaintGlyph(gdi::Bitmap& target, std::span<const Rect> clips, const GlyphIma
                 COLORREF color) {
     if (glyph.width == 0 || glyph.height == 0) return;
     Rect box = Rect::FromSize(pen.x + glyph.left, pen.y - glyph.top, glyph.width, glyph.height);
-    uint32_t ink = TargetPixel(target, color);
+    uint32_t ink = gdi::TargetPixel(target, color);
     bool mono = target.IsMono();
     for (const Rect& clip : clips) {
         Rect part = box.Intersect(clip).Intersect(target.Bounds());
@@ -47,7 +43,7 @@ void PaintGlyph(gdi::Bitmap& target, std::span<const Rect> clips, const GlyphIma
 }
 
 void PaintRect(gdi::Bitmap& target, std::span<const Rect> clips, const Rect& rect, COLORREF color) {
-    uint32_t ink = TargetPixel(target, color);
+    uint32_t ink = gdi::TargetPixel(target, color);
     for (const Rect& clip : clips) {
         Rect part = rect.Intersect(clip).Intersect(target.Bounds());
         for (int32_t y = part.top; y < part.bottom; ++y)
