@@ -55,9 +55,12 @@ LRESULT HookList::CallFrom(size_t index, int idHook, int code, WPARAM wParam, LP
 void HookList::Compact() {
     // While a chain runs, frames hold indexes into chain_: leave it alone.
     if (!running_.empty()) return;
+    std::vector<HHOOK> gone;
     for (Hook* hook : chain_)
-        if (hook->removed) table_.Remove(HandleValue(hook->handle));
-    std::erase_if(chain_, [this](Hook* h) { return !table_.Find(HandleValue(h->handle)); });
+        if (hook->removed) gone.push_back(hook->handle);
+    std::erase_if(chain_, [](Hook* h) { return h->removed; });
+    for (HHOOK handle : gone)
+        table_.Remove(HandleValue(handle));
 }
 
 void HookList::Clear() {

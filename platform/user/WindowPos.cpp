@@ -151,7 +151,8 @@ void RaiseOwnedWindows(HWND owner) {
     }
 }
 
-// Flags that turn out to change nothing are set, as Win32 reports them.
+// After WM_WINDOWPOSCHANGING: flags that turn out to change nothing are set,
+// as Win32 reports them in WM_WINDOWPOSCHANGED.
 void NormaliseFlags(const Window& w, WINDOWPOS& pos) {
     if (w.IsVisible())
         pos.flags &= ~SWP_SHOWWINDOW;
@@ -163,16 +164,33 @@ void NormaliseFlags(const Window& w, WINDOWPOS& pos) {
     if (w.windowRect.left == pos.x && w.windowRect.top == pos.y) pos.flags |= SWP_NOMOVE;
     if ((w.style & (WS_CHILD | WS_POPUP)) == WS_CHILD || w.handle == Manager().focus.active)
         pos.flags |= SWP_NOACTIVATE;
+    bool child = (w.style & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+    // A window being activated comes to the top.
+    if (!child && !(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) &&
+        ((pos.flags & SWP_NOZORDER) ||
+         (pos.hwndInsertAfter != HWND_TOPMOST && pos.hwndInsertAfter != HWND_NOTOPMOST))) {
+        pos.flags &= ~SWP_NOZORDER;
+        pos.hwndInsertAfter = HWND_TOP;
+    }
     if (pos.flags & SWP_NOZORDER) return;
     if (w.IsChild() && (pos.hwndInsertAfter == HWND_TOPMOST || pos.hwndInsertAfter == HWND_NOTOPMOST))
         pos.hwndInsertAfter = HWND_TOP;
+    Window* parent = Manager().Find(w.parent);
+    int index = ZIndex(w);
     bool topmost = (w.exStyle & WS_EX_TOPMOST) != 0;
-    if (pos.hwndInsertAfter == HWND_TOPMOST && !topmost) return;
-    if (pos.hwndInsertAfter == HWND_NOTOPMOST) {
-        if (!topmost) pos.flags |= SWP_NOZORDER;
-        return;
-    }
-    if (pos.hwndInsertAfter == w.handle) pos.flags |= SWP_NOZORDER;
+    auto above = [&]() -> Window* {
+        return parent && index > 0 ? Manager().Find(parent->children[static_cast<size_t>(index - 1)])
+                                   : nullptr;
+    };
+    bool firstInBand =
+        index == 0 || (!topmost && IsTopLevel(w) && above() && (above()->exStyle & WS_EX_TOPMOST));
+    HWND after = pos.hwndInsertAfter;
+    if (after == HWND_TOP && firstInBand) pos.flags |= SWP_NOZORDER;
+    if (after == HWND_TOPMOST && topmost && index == 0) pos.flags |= SWP_NOZORDER;
+    if (after == HWND_NOTOPMOST && !topmost) pos.flags |= SWP_NOZORDER;
+    if (after == HWND_BOTTOM && parent && index == static_cast<int>(parent->children.size()) - 1 && !topmost)
+        pos.flags |= SWP_NOZORDER;
+    if (after == w.handle || (above() && after == above()->handle)) pos.flags |= SWP_NOZORDER;
 }
 
 bool IsNoChange(UINT flags) {
@@ -223,12 +241,12 @@ bool SetWindowPosInternal(WINDOWPOS pos) {
         pos.cx = w->windowRect.Width();
         pos.cy = w->windowRect.Height();
     }
-    NormaliseFlags(*w, pos);
     if (!(pos.flags & SWP_NOSENDCHANGING)) {
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
         if (!(w = Manager().Find(hwnd))) return false;
         pos.hwnd = hwnd;
     }
+    NormaliseFlags(*w, pos);
     Rect oldWindow = w->windowRect, oldClient = w->clientRect;
     Rect newWindow = oldWindow;
     if (!(pos.flags & SWP_NOMOVE))
