@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/user/Surfaces.h"
 #include "platform/user/WindowClass.h"
 #include "platform/user/WindowManager.h"
 
@@ -284,6 +285,35 @@ HWND ChildWindowFromPoint(HWND parent, POINT client) {
         if (c && c->windowRect.Contains(client)) return child;
     }
     return parent;
+}
+
+} // namespace win
+
+namespace win {
+
+HWND SetParent(HWND child, HWND newParent) {
+    user::Window* w = user::Manager().Get(child);
+    if (!w) return nullptr;
+    if (!newParent) newParent = user::Manager().Desktop();
+    if (!user::Manager().Get(newParent)) return nullptr;
+    if (child == user::Manager().Desktop() || newParent == child || user::IsDescendant(child, newParent)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    HWND oldParent = w->parent;
+    bool wasVisible = w->IsVisible();
+    if (wasVisible) ShowWindow(child, SW_HIDE);
+    if (!(w = user::Manager().Find(child))) return nullptr;
+    bool wasTopLevel = user::IsTopLevel(*w);
+    user::UnlinkWindow(*w);
+    w->parent = newParent;
+    user::LinkWindow(*w, HWND_TOP);
+    if (wasTopLevel && !user::IsTopLevel(*w)) user::SurfaceDestroyed(*w);
+    if (!wasTopLevel && user::IsTopLevel(*w)) user::SurfaceCreated(*w);
+    // The window keeps its position relative to its (new) parent's client area.
+    SetWindowPos(child, HWND_TOP, w->windowRect.left, w->windowRect.top, 0, 0,
+                 SWP_NOSIZE | (wasVisible ? SWP_SHOWWINDOW : 0));
+    return oldParent;
 }
 
 } // namespace win
