@@ -275,7 +275,12 @@ void InputRouter::OnKey(UINT vk, bool down, bool repeat) {
     if (alt) flags |= 1u << 29;
     if (down ? (wasDown || repeat) : true) flags |= 1u << 30;
     if (!down) flags |= 1u << 31;
-    PostInputMessage(target, message, vk, static_cast<LPARAM>(flags));
+    // Messages name the generic key; the sides show only in the key state.
+    UINT generic = vk;
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT) generic = VK_SHIFT;
+    if (vk == VK_LCONTROL || vk == VK_RCONTROL) generic = VK_CONTROL;
+    if (vk == VK_LMENU || vk == VK_RMENU) generic = VK_MENU;
+    PostInputMessage(target, message, generic, static_cast<LPARAM>(flags));
 }
 
 void InputRouter::OnText(std::string_view utf8) {
@@ -400,7 +405,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
 }
 
 SHORT GetKeyState(int vk) {
-    BYTE key = Manager().input.keys[static_cast<size_t>(vk & 0xFF)];
+    BYTE key = Manager().input.syncKeys[static_cast<size_t>(vk & 0xFF)];
     return static_cast<SHORT>(((key & 0x80) ? 0x8000 : 0) | (key & 0x01));
 }
 
@@ -411,13 +416,13 @@ SHORT GetAsyncKeyState(int vk) {
 
 BOOL GetKeyboardState(BYTE* keyState) {
     if (!keyState) return FALSE;
-    std::copy(Manager().input.keys.begin(), Manager().input.keys.end(), keyState);
+    std::copy(Manager().input.syncKeys.begin(), Manager().input.syncKeys.end(), keyState);
     return TRUE;
 }
 
 BOOL SetKeyboardState(const BYTE* keyState) {
     if (!keyState) return FALSE;
-    std::copy(keyState, keyState + 256, Manager().input.keys.begin());
+    std::copy(keyState, keyState + 256, Manager().input.syncKeys.begin());
     return TRUE;
 }
 

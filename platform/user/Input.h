@@ -15,7 +15,8 @@
 namespace win::user {
 
 struct InputState {
-    std::array<BYTE, 256> keys{}; // 0x80 down, 0x01 toggled
+    std::array<BYTE, 256> keys{};     // now (GetAsyncKeyState): 0x80 down, 0x01 toggled
+    std::array<BYTE, 256> syncKeys{}; // as of the last input message retrieved (GetKeyState)
     Point cursor;
     HCURSOR cursorHandle = nullptr;
 

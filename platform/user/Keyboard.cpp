@@ -7,7 +7,7 @@ namespace win {
 namespace {
 
 bool Down(const user::InputState& in, UINT vk) {
-    return (in.keys[vk] & 0x80) != 0;
+    return (in.syncKeys[vk] & 0x80) != 0;
 }
 
 struct ShiftPair {
@@ -26,7 +26,7 @@ constexpr ShiftPair kPunctuation[] = {
 char32_t CharForKey(UINT vk, const user::InputState& in, bool withCtrl) {
     bool shift = Down(in, VK_SHIFT);
     bool ctrl = withCtrl && Down(in, VK_CONTROL);
-    bool caps = (in.keys[VK_CAPITAL] & 0x01) != 0;
+    bool caps = (in.syncKeys[VK_CAPITAL] & 0x01) != 0;
     switch (vk) {
     case VK_BACK: return ctrl ? 0x7F : 0x08;
     case VK_TAB: return ctrl ? 0 : 0x09;

@@ -19,17 +19,26 @@ bool MatchesRangeFilter(UINT message, UINT first, UINT last) {
     return message >= first || message <= last;
 }
 
-bool MessageQueue::Take(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
-    for (std::deque<MSG>* q : {&posted_, &input_}) {
-        auto it = std::find_if(q->begin(), q->end(), [&](const MSG& m) {
-            return MatchesWindowFilter(m.hwnd, filter) && MatchesRangeFilter(m.message, first, last);
-        });
-        if (it == q->end()) continue;
+bool MessageQueue::Take(MSG* out, HWND filter, UINT first, UINT last, bool remove, KeyState* keys) {
+    auto matches = [&](const MSG& m) {
+        return MatchesWindowFilter(m.hwnd, filter) && MatchesRangeFilter(m.message, first, last);
+    };
+    auto it = std::find_if(posted_.begin(), posted_.end(), matches);
+    if (it != posted_.end()) {
         *out = *it;
-        if (remove) q->erase(it);
+        if (remove) posted_.erase(it);
         return true;
     }
-    return false;
+    it = std::find_if(input_.begin(), input_.end(), matches);
+    if (it == input_.end()) return false;
+    *out = *it;
+    auto keyIt = inputKeys_.begin() + (it - input_.begin());
+    if (keys) *keys = *keyIt;
+    if (remove) {
+        input_.erase(it);
+        inputKeys_.erase(keyIt);
+    }
+    return true;
 }
 
 bool MessageQueue::TakeQuit(MSG* out, bool remove) {
@@ -43,12 +52,17 @@ bool MessageQueue::TakeQuit(MSG* out, bool remove) {
 
 void MessageQueue::Forget(HWND hwnd) {
     std::erase_if(posted_, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
-    std::erase_if(input_, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
+    for (size_t i = input_.size(); i-- > 0;) {
+        if (input_[i].hwnd != hwnd) continue;
+        input_.erase(input_.begin() + static_cast<std::ptrdiff_t>(i));
+        inputKeys_.erase(inputKeys_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void MessageQueue::Clear() {
     posted_.clear();
     input_.clear();
+    inputKeys_.clear();
     quitPending_ = false;
     quitCode_ = 0;
     lastTime = 0;

@@ -3,6 +3,7 @@
 // flag. GetMessage / PeekMessage take from it in Win32's order: posted
 // messages, then input, then WM_QUIT once both are empty, then WM_PAINT,
 // then WM_TIMER.
+#include <array>
 #include <deque>
 #include <functional>
 
@@ -13,7 +14,13 @@ namespace win::user {
 class MessageQueue {
   public:
     void Post(const MSG& msg) { posted_.push_back(msg); }
-    void PostInput(const MSG& msg) { input_.push_back(msg); }
+    // Input messages carry the key state of the moment they happened; it
+    // becomes the state GetKeyState reports when the message is retrieved.
+    using KeyState = std::array<BYTE, 256>;
+    void PostInput(const MSG& msg, const KeyState& keys) {
+        input_.push_back(msg);
+        inputKeys_.push_back(keys);
+    }
     void SetQuit(int exitCode) {
         quitPending_ = true;
         quitCode_ = exitCode;
@@ -21,7 +28,8 @@ class MessageQueue {
 
     // Finds the first message matching the filters, in queue order; removes
     // it when remove is set.
-    bool Take(MSG* out, HWND filter, UINT first, UINT last, bool remove);
+    // keys receives the key state of an input message (untouched otherwise).
+    bool Take(MSG* out, HWND filter, UINT first, UINT last, bool remove, KeyState* keys = nullptr);
     bool TakeQuit(MSG* out, bool remove);
     bool HasPosted() const { return !posted_.empty(); }
     bool HasInput() const { return !input_.empty(); }
@@ -37,6 +45,7 @@ class MessageQueue {
   private:
     std::deque<MSG> posted_;
     std::deque<MSG> input_;
+    std::deque<KeyState> inputKeys_;
     bool quitPending_ = false;
     int quitCode_ = 0;
 };

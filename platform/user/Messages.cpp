@@ -26,7 +26,7 @@ void PostInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.lParam = lParam;
     msg.time = Manager().Now();
     msg.pt = Manager().input.cursor;
-    Manager().queue.PostInput(msg);
+    Manager().queue.PostInput(msg, Manager().input.keys);
 }
 
 LRESULT CallCbtHooks(int code, WPARAM wParam, LPARAM lParam) {
@@ -50,12 +50,13 @@ bool PaintPending(HWND filter, UINT first, UINT last, MSG* out) {
 
 bool FindMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     WindowManager& m = Manager();
-    if (m.queue.Take(out, filter, first, last, remove)) return true;
+    MessageQueue::KeyState* keys = remove ? &m.input.syncKeys : nullptr;
+    if (m.queue.Take(out, filter, first, last, remove, keys)) return true;
     if (m.queue.TakeQuit(out, remove)) return true;
     if (PaintPending(filter, first, last, out)) return true;
     uint64_t now = m.GetClock().NowMs();
     CheckHover(now);
-    if (m.queue.Take(out, filter, first, last, remove)) return true;
+    if (m.queue.Take(out, filter, first, last, remove, keys)) return true;
     return m.timers.TakeDue(out, filter, first, last, now, remove);
 }
 

@@ -98,7 +98,10 @@ std::string SideBySide(const std::vector<Msg>& expected, const std::vector<Msg>&
         << "| actual\n";
     for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
         std::string e = i < expected.size() ? Describe(expected[i]) : "";
-        std::string a = i < actual.size() ? Describe(actual[i]) : "";
+        Msg shown = i < actual.size() ? actual[i] : Msg{};
+        // Show the parameters the expected row compares.
+        if (i < expected.size()) shown.flags |= expected[i].flags & (wparam | lparam);
+        std::string a = i < actual.size() ? Describe(shown) : "";
         bool ok = i < expected.size() && i < actual.size() && Same(expected[i], actual[i]);
         out << (ok ? "  " : "! ") << std::setw(52) << e << "| " << a << "\n";
     }
