@@ -43,7 +43,13 @@ Pattern Pattern::FromBrush(const Brush& brush, const DeviceContext& dc, const Bi
     Pattern p;
     switch (brush.kind) {
     case BrushKind::Null: return p;
-    case BrushKind::Solid: p = Solid(PixelForTarget(brush.color, mono)); break;
+    case BrushKind::Solid: {
+        // System colour brushes follow the current system colours.
+        COLORREF color =
+            IsSysColorIndex(brush.sysColorIndex) ? 0xFF000000u | brush.sysColorIndex : brush.color;
+        p = Solid(PixelForTarget(color, mono));
+        break;
+    }
     case BrushKind::Hatched: {
         uint32_t line = PixelForTarget(brush.color, mono);
         uint32_t back = PixelForTarget(dc.state.bkColor, mono);
@@ -64,9 +70,6 @@ Pattern Pattern::FromBrush(const Brush& brush, const DeviceContext& dc, const Bi
         if (!bitmap || bitmap->Width() == 0 || bitmap->Height() == 0) return p;
         uint32_t zero = PixelForTarget(dc.state.textColor, mono);
         uint32_t one = PixelForTarget(dc.state.bkColor, mono);
-        // A colour pattern on a monochrome target is converted like a blit
-        // from colour: the background colour becomes white, the rest black.
-        uint32_t background = PixelFromColor(dc.state.bkColor & 0x00FFFFFF);
         p.width_ = bitmap->Width();
         p.height_ = bitmap->Height();
         for (int y = 0; y < p.height_; ++y) {
@@ -75,7 +78,7 @@ Pattern Pattern::FromBrush(const Brush& brush, const DeviceContext& dc, const Bi
                 if (bitmap->IsMono()) {
                     v = v ? one : zero;
                 } else if (mono) {
-                    v = v == background ? kMonoWhite : kMonoBlack;
+                    v = NearestMono(v);
                 }
                 p.tile_.push_back(v);
             }

@@ -4,7 +4,8 @@
 // tile; hatched brushes an 8 x 8 tile whose background is the DC's
 // background colour, or left alone in TRANSPARENT mode; pattern brushes
 // their bitmap, with a monochrome bitmap drawn in the DC's text colour (bits
-// 0) and background colour (bits 1).
+// 0) and background colour (bits 1). Colours become target pixels by the
+// drawing layer's rules (PixelForTarget), so FillRect and PatBlt agree.
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/gdi/PainterColor.h"
+
 namespace win::text {
 namespace {
-
-uint32_t TargetPixel(const gdi::Bitmap& target, COLORREF color) {
-    return target.IsMono() ? MonoPixelFor(color) : gdi::PixelFromColor(color);
-}
 
 uint32_t Blend(uint32_t under, uint32_t over, uint32_t coverage) {
     uint32_t out = under & 0xFF000000;
@@ -22,16 +20,11 @@ uint32_t Blend(uint32_t under, uint32_t over, uint32_t coverage) {
 
 } // namespace
 
-uint32_t MonoPixelFor(COLORREF color) {
-    uint32_t luminance = 299u * GetRValue(color) + 587u * GetGValue(color) + 114u * GetBValue(color);
-    return 2 * luminance >= 255u * 1000u ? gdi::kMonoWhite : gdi::kMonoBlack;
-}
-
 void PaintGlyph(gdi::Bitmap& target, std::span<const Rect> clips, const GlyphImage& glyph, Point pen,
                 COLORREF color) {
     if (glyph.width == 0 || glyph.height == 0) return;
     Rect box = Rect::FromSize(pen.x + glyph.left, pen.y - glyph.top, glyph.width, glyph.height);
-    uint32_t ink = TargetPixel(target, color);
+    uint32_t ink = gdi::TargetPixel(target, color);
     bool mono = target.IsMono();
     for (const Rect& clip : clips) {
         Rect part = box.Intersect(clip).Intersect(target.Bounds());
@@ -50,7 +43,7 @@ void PaintGlyph(gdi::Bitmap& target, std::span<const Rect> clips, const GlyphIma
 }
 
 void PaintRect(gdi::Bitmap& target, std::span<const Rect> clips, const Rect& rect, COLORREF color) {
-    uint32_t ink = TargetPixel(target, color);
+    uint32_t ink = gdi::TargetPixel(target, color);
     for (const Rect& clip : clips) {
         Rect part = rect.Intersect(clip).Intersect(target.Bounds());
         for (int32_t y = part.top; y < part.bottom; ++y)

@@ -3,7 +3,7 @@
 // (surface pixels). In a colour bitmap a glyph's coverage blends the text
 // colour over what is there. A monochrome bitmap takes a glyph pixel where
 // coverage is at least half, drawn in the nearer of black and white to the
-// text colour (by luminance; exactly half-way counts as white).
+// text colour (gdi::PixelForTarget, the rule every GDI primitive uses).
 #include <span>
 
 #include "platform/base/WinTypes.h"
@@ -11,8 +11,6 @@
 #include "platform/text/GlyphImage.h"
 
 namespace win::text {
-
-uint32_t MonoPixelFor(COLORREF color);
 
 // pen: the glyph's origin on the baseline, in surface pixels.
 void PaintGlyph(gdi::Bitmap& target, std::span<const Rect> clips, const GlyphImage& glyph, Point pen,
