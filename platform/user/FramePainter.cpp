@@ -63,10 +63,56 @@ void PaintCaptionText(HDC hdc, const Rect& area, const FrameLook& look) {
 #endif
 }
 
+// The glyphs of the caption buttons, drawn on a 16 x 14 button.
+void GlyphBox(HDC hdc, Rect r, HBRUSH ink) {
+    FillRect(hdc, &r, ink);
+}
+
+void DrawGlyph(HDC hdc, UINT kind, Point at, HBRUSH ink) {
+    int x = at.x, y = at.y;
+    switch (kind) {
+    case DFCS_CAPTIONCLOSE:
+        // Two crossing strokes, two pixels wide.
+        for (int i = 0; i < 7; ++i) {
+            GlyphBox(hdc, {x + 4 + i, y + 3 + i, x + 6 + i, y + 4 + i}, ink);
+            GlyphBox(hdc, {x + 10 - i, y + 3 + i, x + 12 - i, y + 4 + i}, ink);
+        }
+        break;
+    case DFCS_CAPTIONMIN: GlyphBox(hdc, {x + 4, y + 9, x + 10, y + 11}, ink); break;
+    case DFCS_CAPTIONMAX:
+        GlyphBox(hdc, {x + 3, y + 2, x + 12, y + 4}, ink);
+        GlyphBox(hdc, {x + 3, y + 4, x + 4, y + 11}, ink);
+        GlyphBox(hdc, {x + 11, y + 4, x + 12, y + 11}, ink);
+        GlyphBox(hdc, {x + 3, y + 10, x + 12, y + 11}, ink);
+        break;
+    default: // DFCS_CAPTIONRESTORE: two windows, the front one lower left
+        GlyphBox(hdc, {x + 5, y + 1, x + 11, y + 3}, ink);
+        GlyphBox(hdc, {x + 10, y + 3, x + 11, y + 7}, ink);
+        GlyphBox(hdc, {x + 9, y + 6, x + 11, y + 7}, ink);
+        GlyphBox(hdc, {x + 5, y + 3, x + 6, y + 4}, ink);
+        GlyphBox(hdc, {x + 3, y + 4, x + 9, y + 6}, ink);
+        GlyphBox(hdc, {x + 3, y + 6, x + 4, y + 10}, ink);
+        GlyphBox(hdc, {x + 8, y + 6, x + 9, y + 10}, ink);
+        GlyphBox(hdc, {x + 3, y + 10, x + 9, y + 11}, ink);
+        break;
+    }
+}
+
 void PaintButton(HDC hdc, Rect r, UINT kind, bool pressed, bool enabled) {
     if (r.IsEmpty()) return;
-    DrawFrameControl(hdc, &r, DFC_CAPTION,
-                     kind | (pressed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+    if (DrawFrameControl(hdc, &r, DFC_CAPTION,
+                         kind | (pressed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE)))
+        return;
+    // The drawing layer has no caption buttons: a push button with our glyph.
+    Rect face = r;
+    DrawFrameControl(hdc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    Point at{r.left + (pressed ? 1 : 0), r.top + (pressed ? 1 : 0)};
+    if (enabled) {
+        DrawGlyph(hdc, kind, at, GetSysColorBrush(COLOR_BTNTEXT));
+        return;
+    }
+    DrawGlyph(hdc, kind, {at.x + 1, at.y + 1}, GetSysColorBrush(COLOR_3DHILIGHT));
+    DrawGlyph(hdc, kind, at, GetSysColorBrush(COLOR_3DSHADOW));
 }
 
 void PaintCaption(HDC hdc, const FrameStyle& style, const FrameLayout& layout, const FrameLook& look) {
