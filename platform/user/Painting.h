@@ -60,6 +60,12 @@ constexpr WPARAM WMSZ_BOTTOM = 6;
 constexpr WPARAM WMSZ_BOTTOMLEFT = 7;
 constexpr WPARAM WMSZ_BOTTOMRIGHT = 8;
 
+// ScrollWindowEx
+constexpr UINT SW_SCROLLCHILDREN = 0x0001;
+constexpr UINT SW_INVALIDATE = 0x0002;
+constexpr UINT SW_ERASE = 0x0004;
+constexpr UINT SW_SMOOTHSCROLL = 0x0010;
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 
@@ -86,6 +92,17 @@ HWND WindowFromDC(HDC hdc);
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 // Copies the window region into region; RGN_ERROR when there is none.
 int GetWindowRgn(HWND hwnd, HRGN region);
+
+// Moves pixels of a DC (logical coordinates) by (dx, dy) within scroll (the
+// clip box when null), limited to clip; update receives what was uncovered.
+BOOL ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN updateRegion,
+              RECT* updateRect);
+// The same for a window's client area; SW_INVALIDATE adds the uncovered part
+// to the update region (SW_ERASE: with erasing), SW_SCROLLCHILDREN moves the
+// children along. Returns the update region's complexity.
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN updateRegion,
+                   RECT* updateRect, UINT flags);
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
 
 BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
 BOOL DestroyCaret();

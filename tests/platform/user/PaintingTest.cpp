@@ -154,3 +154,32 @@ TEST_F(Painting, StaleHandlesFailCleanly) {
 }
 
 } // namespace win::test
+
+namespace win::test {
+
+// A window whose top half is red and bottom half green, scrolled up by 10.
+TEST_F(Painting, ScrollWindowMovesPixelsAndInvalidatesWhatItUncovers) {
+    HWND w = Make(WS_POPUP | WS_VISIBLE, {0, 0, 40, 40}, kGrey);
+    Drain();
+    HDC hdc = GetDC(w);
+    HBRUSH red = CreateSolidBrush(kRed), green = CreateSolidBrush(kGreen);
+    RECT top{0, 0, 40, 20}, bottom{0, 20, 40, 40};
+    FillRect(hdc, &top, red);
+    FillRect(hdc, &bottom, green);
+    ReleaseDC(w, hdc);
+    DeleteObject(red);
+    DeleteObject(green);
+
+    RECT uncovered;
+    EXPECT_EQ(ScrollWindowEx(w, 0, -10, nullptr, nullptr, nullptr, &uncovered, SW_INVALIDATE), SIMPLEREGION);
+    EXPECT_EQ(uncovered, (Rect{0, 30, 40, 40}));
+    EXPECT_EQ(At(5, 5), kRed);
+    EXPECT_EQ(At(5, 15), kGreen); // moved up from 25
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(w, &update, FALSE));
+    EXPECT_EQ(update, uncovered);
+    Drain();
+    EXPECT_EQ(At(5, 35), kGrey); // painted again by the window
+}
+
+} // namespace win::test
