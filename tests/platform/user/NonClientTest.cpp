@@ -128,3 +128,22 @@ TEST_F(NonClient, PrintOfAHiddenWindowWithCheckVisibleDrawsNothing) {
 }
 
 } // namespace win::test
+
+namespace win::test {
+
+TEST_F(NonClient, CaptionColourFollowsActivation) {
+    // Caption points between the text and the buttons.
+    HWND first = Make(kFramed, {0, 0, 200, 80}, kGrey);
+    HWND second = Make(kFramed, {220, 0, 420, 80}, kGrey);
+    Drain();
+    const COLORREF active = GetSysColor(COLOR_ACTIVECAPTION), inactive = GetSysColor(COLOR_INACTIVECAPTION);
+    EXPECT_EQ(At(120, 10), inactive);
+    EXPECT_EQ(At(330, 10), active);
+    SetActiveWindow(first);
+    Drain();
+    EXPECT_EQ(At(120, 10), active);
+    EXPECT_EQ(At(330, 10), inactive);
+    (void)second;
+}
+
+} // namespace win::test

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Usage: xvfb-compare.py XWD HEADLESS_PNG OUT_PNG
+"""Usage: CompareWithHeadless.py SCREEN.xwd HEADLESS.png OUT.png
 
 Turns an XWD screen dump (as Xvfb -fbdir keeps it) into a PNG and compares
 it with a PNG from the headless display: pixels where the headless picture is
