@@ -12,3 +12,10 @@ function(gravimo_add_tests name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "GRAVIMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Fuzz builds instrument every library too, so that coverage guides the fuzzer
+# through our code and ASan sees out-of-bounds reads inside the parsers.
+if(GRAVIMO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

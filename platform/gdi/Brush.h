@@ -16,8 +16,8 @@ class Brush : public GdiObject {
     Brush() : GdiObject(kKind) {}
 
     BrushKind kind = BrushKind::Solid;
-    COLORREF color = 0;        // solid colour, or the hatch lines' colour
-    int hatchStyle = 0;        // HS_* for hatched brushes
+    COLORREF color = 0; // solid colour, or the hatch lines' colour
+    int hatchStyle = 0; // HS_* for hatched brushes
     // Pattern brushes keep their own copy of the pattern bitmap. A mono
     // pattern is drawn with the DC's text colour (bits 0) and background
     // colour (bits 1) at the time of drawing, as Win32 does.

@@ -23,14 +23,14 @@ struct DcState {
     HFONT font = nullptr;
     COLORREF bkColor = RGB(255, 255, 255);
     COLORREF textColor = RGB(0, 0, 0);
-    int bkMode = 2;        // OPAQUE
-    int stretchMode = 1;   // BLACKONWHITE
-    int rop2 = 13;         // R2_COPYPEN
-    UINT textAlign = 0;    // TA_LEFT | TA_TOP | TA_NOUPDATECP
-    Point viewportOrigin;  // added to logical coordinates
-    Point windowOrigin;    // subtracted from logical coordinates
+    int bkMode = 2;       // OPAQUE
+    int stretchMode = 1;  // BLACKONWHITE
+    int rop2 = 13;        // R2_COPYPEN
+    UINT textAlign = 0;   // TA_LEFT | TA_TOP | TA_NOUPDATECP
+    Point viewportOrigin; // added to logical coordinates
+    Point windowOrigin;   // subtracted from logical coordinates
     Point brushOrigin;
-    Point currentPosition; // for MoveToEx / LineTo, logical
+    Point currentPosition;      // for MoveToEx / LineTo, logical
     std::optional<Region> clip; // application clip region, in device (DC) coordinates
 };
 
@@ -54,6 +54,27 @@ class DeviceContext : public GdiObject {
     // The bitmap drawn into, or null when there is none (a memory DC starts
     // with a 1 x 1 monochrome stock bitmap, so in practice never null).
     Bitmap* Target() const;
+    // Puts the state of a fresh DC in place: white brush, black pen, system
+    // font, and for a memory DC (no surface) the 1 x 1 stock bitmap. The
+    // saved states are dropped. Nothing is released: call on a new DC.
+    void InitState();
+
+    // Logical point -> DC (device) coordinates, which clip regions use.
+    Point ToDc(Point logical) const {
+        return {logical.x - state.windowOrigin.x + state.viewportOrigin.x,
+                logical.y - state.windowOrigin.y + state.viewportOrigin.y};
+    }
+    Point FromDc(Point dc) const {
+        return {dc.x + state.windowOrigin.x - state.viewportOrigin.x,
+                dc.y + state.windowOrigin.y - state.viewportOrigin.y};
+    }
+    // The whole area of the DC in DC coordinates: the selected bitmap, or for
+    // a window DC the visible region's bounds (the surface when it has none).
+    Rect DcBounds() const;
+    // What drawing may touch, in DC coordinates: DcBounds, the clip region
+    // and the visible region intersected.
+    Region DrawableRegion() const;
+
     // Logical point -> surface pixel.
     Point ToDevice(Point logical) const {
         return {logical.x - state.windowOrigin.x + state.viewportOrigin.x + deviceOrigin.x,

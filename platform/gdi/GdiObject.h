@@ -22,6 +22,18 @@ class GdiObject {
     // How many device contexts have this object selected; a selected object
     // cannot be deleted (DeleteObject fails, as on Win32).
     int selectCount = 0;
+    // Set when DeleteObject met a selected brush, pen or font: the object goes
+    // when the last DC lets go of it.
+    bool deletePending = false;
+
+    // GetObject for kinds whose structure lives in another layer (fonts):
+    // fills buffer with up to size bytes and returns the bytes written, or
+    // with a null buffer the size needed. 0 when the kind has none.
+    virtual int GetObjectInfo(int size, void* buffer) const {
+        (void)size;
+        (void)buffer;
+        return 0;
+    }
 
   private:
     ObjectKind kind_;
