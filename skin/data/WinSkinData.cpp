@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/gdi/Gdi.h"
 #include "skin/data/SkinLoad.h"
 #include "skin/data/SkinRead.h"
 #include "skin/data/SkinThirdParty.h"
@@ -68,13 +69,16 @@ void TSkinData::SetSkinFile(const std::string& path) {
     if (SkinFormtype == TSkinFormType::sfMainform) ApplyChangedSkin();
 }
 
-// SHORTCUT: the face brush waits for the GDI object calls (CreateSolidBrush /
-// DeleteObject); until then FaceBrush stays null.
+// A system colour (high byte 0xFF) is turned into its current value first.
 void TSkinData::MakeFaceBrush() {
     ReleaseFaceBrush();
+    win::COLORREF colour = ButtonFace;
+    if ((colour >> 24) == 0xFF) colour = win::GetSysColor(static_cast<int>(colour & 0xFF));
+    FaceBrush = win::CreateSolidBrush(colour);
 }
 
 void TSkinData::ReleaseFaceBrush() {
+    if (FaceBrush) win::DeleteObject(FaceBrush);
     FaceBrush = nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
 #include "skin/data/SkinMessage.h"
 #include "tests/skin/data/SkinFixture.h"
 
@@ -367,6 +369,31 @@ TEST(SkinLoad, OfTheWrongVersionShowsTheMessageOnceAndKeepsTheModel) {
     EXPECT_EQ(shown, std::vector<std::string>{skin::kOlderSkinFileMessage});
     EXPECT_EQ(data.Loading, 1);
     EXPECT_EQ(data.SkinName, "Good");
+}
+
+} // namespace
+
+namespace {
+
+win::COLORREF BrushColour(win::HBRUSH brush) {
+    win::LOGBRUSH logBrush{};
+    if (win::GetObject(brush, sizeof logBrush, &logBrush) != sizeof logBrush) return win::CLR_INVALID;
+    return logBrush.lbColor;
+}
+
+TEST(SkinFaceBrush, IsRemadeInTheFaceColourAtEveryLoadAndReleased) {
+    size_t objectsBefore = win::gdi::ObjectTable::Instance().LiveCount();
+    {
+        TSkinData data;
+        ASSERT_TRUE(SkinFiles{"[Colours]\nButtonFace=236 239 243\n"}.LoadInto(data));
+        win::HBRUSH first = data.FaceBrush;
+        EXPECT_EQ(BrushColour(first), RGB(236, 239, 243));
+
+        ASSERT_TRUE(SkinFiles{"[Colours]\n"}.LoadInto(data));
+        EXPECT_EQ(BrushColour(first), win::CLR_INVALID); // the first brush is gone
+        EXPECT_EQ(BrushColour(data.FaceBrush), win::GetSysColor(15));
+    }
+    EXPECT_EQ(win::gdi::ObjectTable::Instance().LiveCount(), objectsBefore);
 }
 
 } // namespace
