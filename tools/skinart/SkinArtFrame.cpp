@@ -68,11 +68,11 @@ ArtFile TextBack() {
 enum class TitleSymbol { Close, Maximize, Restore, Minimize };
 
 void DrawSymbol(Canvas& canvas, TitleSymbol symbol, Colour colour) {
-    const float size = 9, x = (kTitleButtonWidth - size) / 2, y = (kTitleButtonHeight - size) / 2;
+    const float size = 9, x = (kTitleButtonWidth - 9) / 2, y = (kTitleButtonHeight - 9) / 2;
     switch (symbol) {
     case TitleSymbol::Close: CloseGlyph(canvas, x + 0.5f, y + 0.5f, size - 1, 1.6f, colour); break;
-    case TitleSymbol::Maximize: MaximizeGlyph(canvas, x, y, size, 1.2f, colour); break;
-    case TitleSymbol::Restore: RestoreGlyph(canvas, x, y, size, 1.2f, colour); break;
+    case TitleSymbol::Maximize: MaximizeGlyph(canvas, x, y, size, 1.0f, colour); break;
+    case TitleSymbol::Restore: RestoreGlyph(canvas, x, y, size, 1.0f, colour); break;
     case TitleSymbol::Minimize: MinimizeGlyph(canvas, x, y, size, 1.1f, colour); break;
     }
 }
@@ -118,7 +118,7 @@ ArtFile MdiControls() {
             } else if (state == 3) {
                 glyph = kDisabledGlyph;
             }
-            const float size = 7, x = 4.5f, y = 3.5f;
+            const float size = 8, x = 4, y = 3;
             switch (symbol) {
             case TitleSymbol::Close: CloseGlyph(canvas, x, y, size - 0.5f, 1.4f, glyph); break;
             case TitleSymbol::Restore: RestoreGlyph(canvas, x, y, size, 1.0f, glyph); break;

@@ -1,5 +1,7 @@
 #include "tools/skinart/SkinGlyphs.h"
 
+#include <cmath>
+
 namespace skinart {
 
 void CloseGlyph(Canvas& canvas, float x, float y, float size, float stroke, Colour colour) {
@@ -16,8 +18,9 @@ void MaximizeGlyph(Canvas& canvas, float x, float y, float size, float stroke, C
 
 // A window in front of another one, up and to the right behind it.
 void RestoreGlyph(Canvas& canvas, float x, float y, float size, float stroke, Colour colour) {
-    float side = size * 0.74f;
-    float shift = size - side;
+    // Whole pixels keep one-pixel strokes crisp at small sizes.
+    float shift = std::round(size * 0.3f);
+    float side = size - shift;
     Shape front = RoundRectShape(x, y + shift, x + side, y + size, 1.0f);
     Shape back = RingShape(x + shift, y, x + size, y + side, 1.0f, stroke);
     canvas.Fill(Minus(back, front), colour);

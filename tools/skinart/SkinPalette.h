@@ -29,8 +29,8 @@ struct FrameColours {
 };
 inline constexpr FrameColours kActive{Rgb(98, 146, 194), Rgb(66, 114, 162), Rgb(132, 174, 214),
                                       Rgb(34, 60, 92), Rgb(52, 94, 138)};
-inline constexpr FrameColours kInactive{Rgb(182, 193, 206), Rgb(156, 169, 185), Rgb(200, 209, 220),
-                                        Rgb(114, 126, 142), Rgb(142, 155, 171)};
+inline constexpr FrameColours kInactive{Rgb(168, 181, 196), Rgb(142, 157, 175), Rgb(190, 201, 214),
+                                        Rgb(104, 117, 134), Rgb(128, 143, 161)};
 
 // Height of the title bar, the frame sides' width and the title corner radius.
 inline constexpr int kTitleHeight = 26;
