@@ -7,6 +7,7 @@
 // An empty picture is a 0 x 0 bitmap.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Bitmap.h"

@@ -7,7 +7,6 @@
 // Not here yet: the component side (published properties read from a stored
 // form layout, Loaded, switching Active through the skin manager) and
 // SkinDrawText; they come with the toolkit and the text layer.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
