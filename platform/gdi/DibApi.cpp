@@ -99,6 +99,7 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMA
         if (y < 0 || y >= source.Height()) continue;
         std::copy_n(source.Row(y), width, row.begin());
         auto* out = static_cast<uint8_t*>(bits) + layout->stride * static_cast<size_t>(scan - start);
+        std::memset(out, 0, layout->stride); // row padding reads as zeros
         gdi::WriteDibRow(*layout, row.data(), out, layout->width);
         ++copied;
     }

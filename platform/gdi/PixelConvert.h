@@ -1,24 +1,24 @@
 #pragma once
-// Colour conversions between COLORREF values, colour pixels and the black
-// and white of monochrome bitmaps.
+// Colour conversions for the raster operations, on top of the drawing
+// layer's colour rules (system colours resolved, monochrome targets take the
+// nearer of black and white).
 #include <cstdint>
 
-#include "platform/base/WinTypes.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/PainterColor.h"
+#include "platform/gdi/SysColors.h"
 
 namespace win::gdi {
 
-// The nearer of black and white by luminance (0.299 R + 0.587 G + 0.114 B),
-// white from the middle up.
-constexpr uint32_t NearestMono(uint32_t pixel) {
-    uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-    return (r * 299 + g * 587 + b * 114) * 2 >= 255000 ? kMonoWhite : kMonoBlack;
+// A colour pixel (0x00RRGGBB) as the nearer of black and white.
+inline uint32_t NearestMono(uint32_t pixel) {
+    return MonoFromColor(ColorFromPixel(pixel & 0x00FFFFFF));
 }
 
 // A drawing colour as a pixel of a colour or monochrome target.
-constexpr uint32_t PixelForTarget(COLORREF color, bool mono) {
-    uint32_t pixel = PixelFromColor(color & 0x00FFFFFF);
-    return mono ? NearestMono(pixel) : pixel;
+inline uint32_t PixelForTarget(COLORREF color, bool mono) {
+    COLORREF resolved = ResolveColor(color);
+    return mono ? MonoFromColor(resolved) : PixelFromColor(resolved);
 }
 
 } // namespace win::gdi

@@ -1,0 +1,8 @@
+#include "platform/controls/Controls.h"
+
+namespace win {
+
+// Not built yet: the class is not registered.
+void RegisterStaticClass() {}
+
+} // namespace win
