@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/text/Text.h"
 #include "skin/data/SkinLoad.h"
 #include "skin/data/SkinRead.h"
 #include "skin/data/SkinThirdParty.h"
@@ -80,6 +81,10 @@ void TSkinData::MakeFaceBrush() {
 void TSkinData::ReleaseFaceBrush() {
     if (FaceBrush) win::DeleteObject(FaceBrush);
     FaceBrush = nullptr;
+}
+
+int TSkinData::SkinDrawText(win::HDC dc, const std::string& text, win::Rect rect, win::UINT format) const {
+    return win::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
 }
 
 // SHORTCUT: applying a changed skin to skinned windows needs the skin manager,

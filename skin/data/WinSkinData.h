@@ -5,8 +5,8 @@
 // that say which windows and controls are skinned.
 //
 // Not here yet: the component side (published properties read from a stored
-// form layout, Loaded, switching Active through the skin manager) and
-// SkinDrawText; they come with the toolkit and the text layer.
+// form layout, Loaded, switching Active through the skin manager); it comes
+// with the toolkit and the skin manager.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -169,6 +169,10 @@ class TSkinData {
     win::gdi::Bitmap SharedIcon = EmptyPicture();
     // Off while a form lets its own handler change the menu without a frame paint.
     uint8_t PaintFrames = 1;
+
+    // Draws a caption by the DrawText rules. rect is taken by value: a
+    // DT_CALCRECT result stays inside. Returns DrawText's result.
+    int SkinDrawText(win::HDC dc, const std::string& text, win::Rect rect, win::UINT format) const;
 
   private:
     void MakeFaceBrush();

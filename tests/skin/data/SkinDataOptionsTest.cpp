@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "platform/gdi/Gdi.h"
+#include "platform/text/Text.h"
 #include "skin/data/WinSkinData.h"
 #include "tests/skin/data/SkinFixture.h"
 
@@ -138,6 +140,36 @@ TEST_F(SkinFileTest, WhileDesigningDropsTheStoredSkinAndLoadsNothing) {
     EXPECT_FALSE(data.LoadSkin());
     EXPECT_EQ(data.Loading, 1);
     EXPECT_EQ(data.SkinName, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SkinDrawText, DrawsByTheDrawTextRulesAndKeepsTheCallersRect) {
+    win::HDC dc = win::CreateCompatibleDC(nullptr);
+    win::HBITMAP bitmap = win::CreateBitmap(120, 24, 1, 32, nullptr);
+    win::HGDIOBJ old = win::SelectObject(dc, bitmap);
+    win::PatBlt(dc, 0, 0, 120, 24, win::WHITENESS);
+
+    TSkinData data;
+    win::Rect rect{0, 0, 120, 24};
+    win::Rect measured = rect;
+    int height = win::DrawText(dc, "Gravimo", 7, &measured, win::DT_CALCRECT | win::DT_SINGLELINE);
+    EXPECT_EQ(data.SkinDrawText(dc, "Gravimo", rect, win::DT_CALCRECT | win::DT_SINGLELINE), height);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(rect, (win::Rect{0, 0, 120, 24}));
+
+    data.SkinDrawText(dc, "Gravimo", rect, win::DT_SINGLELINE | win::DT_CENTER | win::DT_VCENTER);
+    int ink = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 120; ++x)
+            ink += win::GetPixel(dc, x, y) != win::RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(ink, 20);
+
+    win::SelectObject(dc, old);
+    win::DeleteObject(bitmap);
+    win::DeleteDC(dc);
 }
 
 } // namespace
