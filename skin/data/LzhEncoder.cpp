@@ -158,9 +158,9 @@ class MatchFinder {
   public:
     static constexpr int kPrefix = N - F;
 
-    explicit MatchFinder(std::span<const uint8_t> data) : text_(kPrefix, ' '), prev_() {
-        text_.insert(text_.end(), data.begin(), data.end());
-        prev_.assign(text_.size(), -1);
+    explicit MatchFinder(std::span<const uint8_t> data)
+        : text_(kPrefix + data.size(), ' '), prev_(text_.size(), -1) {
+        std::copy(data.begin(), data.end(), text_.begin() + kPrefix);
         head_.fill(-1);
         for (int p = 0; p < kPrefix; ++p)
             Insert(p);

@@ -111,6 +111,24 @@ TEST(LzhTest, HandMadeStreamsDecode) {
         EXPECT_EQ(Decode(c.packed), c.expected) << c.name;
 }
 
+// Arbitrary bits decode to something; what exactly was worked out with an
+// independent, bit-at-a-time decoder. The stream is long enough for the
+// frequencies to be halved twice, so this pins the whole adaptive model.
+TEST(LzhTest, ArbitraryBitsDecodeToKnownOutput) {
+    Bytes packed = {0x80, 0x1A, 0x06, 0x00}; // 400000
+    uint32_t state = 12345;
+    for (int i = 0; i < 60000; ++i) {
+        state = state * 1103515245u + 12345u;
+        packed.push_back(static_cast<uint8_t>(state >> 16));
+    }
+    const Bytes output = Decode(packed);
+    uint64_t hash = 0xcbf29ce484222325u; // FNV-1a
+    for (const uint8_t b : output)
+        hash = (hash ^ b) * 0x100000001b3u;
+    EXPECT_EQ(output.size(), 400026u);
+    EXPECT_EQ(hash, 0x92acbb884d13d01bu);
+}
+
 TEST(LzhTest, SizeZeroReadsNothingAfterTheHeader) {
     toolkit::TMemoryStream source;
     source.WriteBuffer("\0\0\0\0\xFF", 5);
