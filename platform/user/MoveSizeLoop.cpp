@@ -55,27 +55,32 @@ template <typename OnMove> bool TrackMouse(HWND hwnd, OnMove onMove) {
 
 // The rectangle the window would get (screen) when its edges follow the
 // mouse by (dx, dy); WMSZ_ codes say which edges move.
-Rect Sized(const Rect& start, WPARAM edge, int dx, int dy, Size minimum) {
+Rect Sized(const Rect& start, WPARAM edge, int dx, int dy, Size minimum, Size maximum) {
     Rect r = start;
     bool left = edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
     bool right = edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT;
     bool top = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     bool bottom = edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
-    if (left) r.left = std::min(start.left + dx, start.right - minimum.cx);
-    if (right) r.right = std::max(start.right + dx, start.left + minimum.cx);
-    if (top) r.top = std::min(start.top + dy, start.bottom - minimum.cy);
-    if (bottom) r.bottom = std::max(start.bottom + dy, start.top + minimum.cy);
+    if (left) r.left = std::clamp(start.left + dx, start.right - maximum.cx, start.right - minimum.cx);
+    if (right) r.right = std::clamp(start.right + dx, start.left + minimum.cx, start.left + maximum.cx);
+    if (top) r.top = std::clamp(start.top + dy, start.bottom - maximum.cy, start.bottom - minimum.cy);
+    if (bottom) r.bottom = std::clamp(start.bottom + dy, start.top + minimum.cy, start.top + maximum.cy);
     return r;
 }
 
-Size MinimumTrackSize(HWND hwnd) {
+struct TrackSizes {
+    Size minimum;
+    Size maximum;
+};
+
+TrackSizes TrackSizesOf(HWND hwnd) {
     MINMAXINFO info{};
-    // The smallest window that still shows its caption buttons, as Win32's
-    // default minimum track size.
-    info.ptMinTrackSize = {112, 27};
+    info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     info.ptMaxTrackSize = {100000, 100000};
     SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    return {info.ptMinTrackSize.x, info.ptMinTrackSize.y};
+    Size minimum{info.ptMinTrackSize.x, info.ptMinTrackSize.y};
+    return {minimum,
+            {std::max(minimum.cx, info.ptMaxTrackSize.x), std::max(minimum.cy, info.ptMaxTrackSize.y)}};
 }
 
 // Places the window at r (screen), in its parent's client coordinates.
@@ -94,12 +99,13 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM command, LPARAM lParam) {
     WPARAM edge = command & 0x000F;
     Point start{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     Rect original = ScreenWindowRect(hwnd);
-    Size minimum = moving ? Size{} : MinimumTrackSize(hwnd);
+    TrackSizes sizes = moving ? TrackSizes{} : TrackSizesOf(hwnd);
     SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
     bool done = TrackMouse(hwnd, [&](Point p) {
         if (!IsWindow(hwnd)) return;
         int dx = p.x - start.x, dy = p.y - start.y;
-        Rect r = moving ? original.Offset(dx, dy) : Sized(original, edge, dx, dy, minimum);
+        Rect r =
+            moving ? original.Offset(dx, dy) : Sized(original, edge, dx, dy, sizes.minimum, sizes.maximum);
         SendMessage(hwnd, moving ? WM_MOVING : WM_SIZING, moving ? 0 : edge, reinterpret_cast<LPARAM>(&r));
         PlaceAt(hwnd, r, moving ? SWP_NOSIZE : 0);
         UpdateWindow(hwnd);

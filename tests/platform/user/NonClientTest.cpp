@@ -54,6 +54,15 @@ TEST_F(NonClient, SizingByTheCornerAndEscapeCancelling) {
     GetWindowRect(w, &r);
     EXPECT_EQ(r, (Rect{50, 50, 270, 210}));
 
+    // Dragged far up and left, the window stops at the minimum tracking size.
+    screen->Drag({269, 209}, {0, 0}, 2);
+    Drain();
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r, (Rect{50, 50, 50 + GetSystemMetrics(SM_CXMINTRACK), 50 + GetSystemMetrics(SM_CYMINTRACK)}));
+    screen->Drag({50 + GetSystemMetrics(SM_CXMINTRACK) - 1, 50 + GetSystemMetrics(SM_CYMINTRACK) - 1},
+                 {269, 209}, 2);
+    Drain();
+
     screen->MoveMouse({150, 60});
     screen->MouseDown({150, 60});
     screen->MoveMouse({100, 100});
