@@ -22,7 +22,9 @@ using namespace win;
 
 // The system's X11 and D-Bus libraries keep a few buffers for the life of the
 // process; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libX11.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\n";
+}
 
 namespace {
 
@@ -69,22 +71,22 @@ void RegisterClasses() {
 }
 
 HWND Panel(HWND parent, const char* text, Rect r, COLORREF colour, DWORD style = 0, DWORD exStyle = 0) {
-    HWND hwnd = CreateWindowEx(exStyle, "DemoPanel", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
-                               r.top, r.Width(), r.Height(), parent, nullptr, nullptr, nullptr);
+    HWND hwnd = CreateWindowEx(exStyle, "DemoPanel", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                               r.left, r.top, r.Width(), r.Height(), parent, nullptr, nullptr, nullptr);
     SetWindowLong(hwnd, GWL_USERDATA, static_cast<LONG>(colour));
     return hwnd;
 }
 
 void BuildWindows() {
-    HWND first = CreateWindowEx(0, "DemoFrame", "重量计算 — 窗口一", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 60, 60,
-                                380, 280, nullptr, nullptr, nullptr, nullptr);
+    HWND first = CreateWindowEx(0, "DemoFrame", "重量计算 — 窗口一", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                60, 60, 380, 280, nullptr, nullptr, nullptr, nullptr);
     Panel(first, "钢管 (pipe)", {12, 12, 180, 90}, RGB(255, 255, 225), WS_BORDER);
     Panel(first, "槽钢 (channel)", {120, 60, 300, 150}, RGB(200, 230, 255), 0, WS_EX_CLIENTEDGE);
     Panel(first, "角钢 (angle)", {40, 130, 200, 220}, RGB(220, 255, 220), WS_BORDER);
     ++openWindows;
 
-    HWND second = CreateWindowEx(0, "DemoFrame", "异形窗口 (shaped)", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 300,
-                                 200, 340, 260, nullptr, nullptr, nullptr, nullptr);
+    HWND second = CreateWindowEx(0, "DemoFrame", "异形窗口 (shaped)", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                 300, 200, 340, 260, nullptr, nullptr, nullptr, nullptr);
     SendMessage(second, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
     Panel(second, "7.85 t/m³", {16, 16, 200, 80}, RGB(255, 230, 200), WS_BORDER);
     HWND round = Panel(second, "圆钢", {150, 70, 300, 190}, RGB(250, 200, 220));
