@@ -49,7 +49,6 @@ struct EditState {
     size_t wordAnchorStart = 0; // the word double-clicked
     size_t wordAnchorEnd = 0;
     Point lastMouse;
-    bool redrawPending = false; // the control needs repainting (set when painting is not wired)
 
     size_t SelStart() const { return std::min(anchor, caret); }
     size_t SelEnd() const { return std::max(anchor, caret); }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/text/Text.h"
+#include "platform/user/Painting.h"
 
 namespace win::edit {
 
@@ -50,18 +51,22 @@ void MeasureFont(EditState& s) {
     s.widths.clear();
 }
 
-// Painting and the system caret arrive with the painting code: until then the
-// caret lives in s.caretPos only and a needed repaint is a flag.
 void CreateEditCaret(EditState& s) {
+    CreateCaret(s.hwnd, nullptr, 1, s.lineHeight);
     PlaceCaret(s);
+    ShowCaret(s.hwnd);
 }
 
-void DestroyEditCaret(EditState&) {}
+void DestroyEditCaret(EditState&) {
+    DestroyCaret();
+}
 
-void PlaceCaret(EditState&) {}
+void PlaceCaret(EditState& s) {
+    if (s.focused) SetCaretPos(s.caretPos.x, s.caretPos.y);
+}
 
 void Redraw(EditState& s) {
-    s.redrawPending = true;
+    InvalidateRect(s.hwnd, nullptr, FALSE);
 }
 
 } // namespace win::edit

@@ -5,6 +5,7 @@
 #include "platform/controls/EditHandlers.h"
 #include "platform/controls/EditPaint.h"
 #include "platform/controls/EditView.h"
+#include "platform/user/Painting.h"
 
 namespace win::edit {
 
@@ -56,11 +57,8 @@ LRESULT OnSetFont(EditState& s, WPARAM wParam, LPARAM) {
     s.font = reinterpret_cast<HFONT>(wParam);
     MeasureFont(s);
     Relayout(s);
-    if (s.focused) {
-        // The caret takes the height of the new font.
-        DestroyEditCaret(s);
-        CreateEditCaret(s);
-    }
+    // The caret takes the height of the new font.
+    if (s.focused) CreateEditCaret(s);
     return 0;
 }
 
@@ -150,8 +148,11 @@ LRESULT OnPaint(EditState& s, WPARAM wParam) {
         PaintEdit(s, dc);
         return 0;
     }
-    s.redrawPending = false;
-    return DefWindowProc(s.hwnd, WM_PAINT, 0, 0);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(s.hwnd, &paint);
+    if (dc) PaintEdit(s, dc);
+    EndPaint(s.hwnd, &paint);
+    return 0;
 }
 
 // The face is filled by the paint itself, with the colours of the moment.
