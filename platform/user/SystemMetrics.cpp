@@ -146,7 +146,8 @@ LOGFONT InterfaceFont(LONG weight) {
 
 BOOL GetNonClientMetrics(UINT size, void* data) {
     auto* metrics = static_cast<NONCLIENTMETRICS*>(data);
-    if (!metrics || (size && size != sizeof(NONCLIENTMETRICS)) || metrics->cbSize != sizeof(NONCLIENTMETRICS)) {
+    if (!metrics || (size && size != sizeof(NONCLIENTMETRICS)) ||
+        metrics->cbSize != sizeof(NONCLIENTMETRICS)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -16,7 +16,8 @@ using user::MenuItem;
 using user::MenuObject;
 
 constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
-constexpr UINT kTypeFlags = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY;
+constexpr UINT kTypeFlags =
+    MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBREAK | MF_MENUBARBREAK | MF_RIGHTJUSTIFY;
 
 bool FailItem() {
     SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
@@ -63,7 +64,8 @@ bool InsertAt(HMENU menu, UINT position, bool byPosition, MenuItem item) {
         object->items.push_back(std::move(item));
         return true;
     }
-    ref.object->items.insert(ref.object->items.begin() + static_cast<std::ptrdiff_t>(ref.index), std::move(item));
+    ref.object->items.insert(ref.object->items.begin() + static_cast<std::ptrdiff_t>(ref.index),
+                             std::move(item));
     return true;
 }
 
@@ -242,7 +244,8 @@ int GetMenuItemCount(HMENU menu) {
 
 UINT GetMenuItemID(HMENU menu, int position) {
     ItemRef ref;
-    if (position < 0 || !FindItem(menu, static_cast<UINT>(position), true, &ref)) return static_cast<UINT>(-1);
+    if (position < 0 || !FindItem(menu, static_cast<UINT>(position), true, &ref))
+        return static_cast<UINT>(-1);
     return ref.Item().subMenu ? static_cast<UINT>(-1) : ref.Item().id;
 }
 
@@ -266,7 +269,8 @@ UINT GetMenuState(HMENU menu, UINT position, UINT flags) {
     const MenuItem& item = ref.Item();
     UINT state = (item.state & kStateFlags) | (item.type & kTypeFlags);
     if (MenuObject* sub = user::FindMenu(item.subMenu))
-        state = MF_POPUP | (state & 0xFF) | (static_cast<UINT>(std::min<size_t>(sub->items.size(), 255)) << 8);
+        state =
+            MF_POPUP | (state & 0xFF) | (static_cast<UINT>(std::min<size_t>(sub->items.size(), 255)) << 8);
     return state;
 }
 
@@ -312,7 +316,8 @@ BOOL SetMenuDefaultItem(HMENU menu, UINT position, UINT byPosition) {
     if (!object) return FALSE;
     ItemRef ref;
     bool none = position == static_cast<UINT>(-1);
-    if (!none && (!FindItem(menu, position, byPosition != 0, &ref) || ref.object != object)) return FailItem();
+    if (!none && (!FindItem(menu, position, byPosition != 0, &ref) || ref.object != object))
+        return FailItem();
     for (MenuItem& item : object->items)
         item.state &= ~MFS_DEFAULT;
     if (!none) ref.Item().state |= MFS_DEFAULT;
@@ -323,7 +328,8 @@ UINT GetMenuDefaultItem(HMENU menu, UINT byPosition, UINT) {
     MenuObject* object = GetMenuObject(menu);
     if (!object) return static_cast<UINT>(-1);
     for (size_t i = 0; i < object->items.size(); ++i)
-        if (object->items[i].state & MFS_DEFAULT) return byPosition ? static_cast<UINT>(i) : object->items[i].id;
+        if (object->items[i].state & MFS_DEFAULT)
+            return byPosition ? static_cast<UINT>(i) : object->items[i].id;
     return static_cast<UINT>(-1);
 }
 

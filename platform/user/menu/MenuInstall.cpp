@@ -45,9 +45,7 @@ LRESULT MenuDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (static_cast<LRESULT>(wParam) != HTMENU) break;
         SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lParam);
         return 0;
-    case WM_NCRBUTTONUP:
-        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), lParam);
-        return 0;
+    case WM_NCRBUTTONUP: SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), lParam); return 0;
     case WM_RBUTTONUP:
         SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), ScreenPointOfClient(hwnd, lParam));
         return 0;

@@ -30,7 +30,7 @@ struct PopupItemSize {
     int label = 0;       // text width (or the whole width of owner-drawn and bitmap items)
     int accelerator = 0; // accelerator text width
     int height = 0;
-    bool whole = false;  // label is the whole item width, without gutters
+    bool whole = false; // label is the whole item width, without gutters
 };
 
 PopupItemSize MeasurePopupItem(HDC dc, HWND owner, const MenuItem& item) {
@@ -78,7 +78,8 @@ Size TextSize(HDC dc, const std::string& text, bool bold) {
     HFONT font = bold ? CreateMenuFont(true) : nullptr;
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
     RECT r{0, 0, 0, 0};
-    if (!text.empty()) DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
+    if (!text.empty())
+        DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
     if (font) {
         SelectObject(dc, old);
         DeleteObject(font);
@@ -112,7 +113,8 @@ Size LayOutPopup(HMENU menu, HWND owner) {
             label = std::max(label, sizes[i].label);
             accel = std::max(accel, sizes[i].accelerator);
         }
-        int width = std::max(whole, kLeftGutter + label + (accel ? kAcceleratorGap + accel : 0) + kRightGutter);
+        int width =
+            std::max(whole, kLeftGutter + label + (accel ? kAcceleratorGap + accel : 0) + kRightGutter);
         int y = 0;
         for (size_t i = start; i < end; ++i) {
             object->items[i].rect = Rect::FromSize(x, y, width, sizes[i].height);

@@ -8,8 +8,8 @@
 
 namespace win::user::menulayout {
 
-constexpr int kPopupFrame = 3;   // the 3-D frame around a popup menu, each side
-constexpr int kItemHeight = 18;  // a text item of a popup menu
+constexpr int kPopupFrame = 3;  // the 3-D frame around a popup menu, each side
+constexpr int kItemHeight = 18; // a text item of a popup menu
 constexpr int kSeparatorHeight = 9;
 constexpr int kLeftGutter = 20;  // room for the check mark before the text
 constexpr int kRightGutter = 20; // room for the sub-menu arrow after the text

@@ -33,10 +33,10 @@ struct MenuItem {
 struct MenuObject {
     std::vector<MenuItem> items;
     bool popup = false;
-    bool systemMenu = false;  // a window's system menu: commands go out as WM_SYSCOMMAND
-    HWND window = nullptr;    // the window whose bar or system menu this is
+    bool systemMenu = false;    // a window's system menu: commands go out as WM_SYSCOMMAND
+    HWND window = nullptr;      // the window whose bar or system menu this is
     HWND popupWindow = nullptr; // the "#32768" window showing it while tracked
-    Size size;                // the popup's client size at the last layout
+    Size size;                  // the popup's client size at the last layout
 };
 
 MenuObject* FindMenu(HMENU menu);

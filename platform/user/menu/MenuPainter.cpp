@@ -10,7 +10,8 @@ namespace {
 using namespace menulayout;
 
 // Glyphs as rows of pixels ('#' is ink), drawn in the text colour.
-constexpr const char* kCheckGlyph[] = {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."};
+constexpr const char* kCheckGlyph[] = {"......#", ".....##", "#...###", "##.###.",
+                                       "#####..", ".###...", "..#...."};
 constexpr const char* kRadioGlyph[] = {".####.", "######", "######", "######", "######", ".####."};
 constexpr const char* kArrowGlyph[] = {"#...", "##..", "###.", "####", "###.", "##..", "#..."};
 
@@ -99,7 +100,8 @@ void DrawCheck(HDC hdc, const MenuItem& item, bool selected) {
         BITMAP info{};
         GetObject(custom, sizeof info, &info);
         DrawBitmap(hdc, custom,
-                   {gutter.left + (gutter.Width() - info.bmWidth) / 2, gutter.top + (gutter.Height() - info.bmHeight) / 2});
+                   {gutter.left + (gutter.Width() - info.bmWidth) / 2,
+                    gutter.top + (gutter.Height() - info.bmHeight) / 2});
         return;
     }
     if (!(item.state & MFS_CHECKED)) return;
@@ -134,7 +136,8 @@ void PaintPopupItem(HDC hdc, HMENU menu, HWND owner, size_t index, bool selected
     if (item.type & MFT_BITMAP) {
         DrawBitmap(hdc, item.bitmap, {item.rect.left + kLeftGutter, item.rect.top});
     } else {
-        Rect text{item.rect.left + kLeftGutter, item.rect.top, item.rect.right - kRightGutter, item.rect.bottom};
+        Rect text{item.rect.left + kLeftGutter, item.rect.top, item.rect.right - kRightGutter,
+                  item.rect.bottom};
         DrawItemText(hdc, ItemLabel(item), text, DT_LEFT, disabled, selected);
         DrawItemText(hdc, ItemAccelerator(item), text, DT_RIGHT, disabled, selected);
     }

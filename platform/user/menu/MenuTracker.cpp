@@ -97,11 +97,16 @@ Point Tracker::PopupPosition(int parentLevel, Size size) {
     bool mayFlipX = true;
     if (parentLevel < 0) {
         p = start_.at;
-        if (start_.flags & TPM_CENTERALIGN) p.x -= size.cx / 2, mayFlipX = false;
-        else if (start_.flags & TPM_RIGHTALIGN) p.x -= size.cx, mayFlipX = false;
-        if (start_.flags & TPM_VCENTERALIGN) p.y -= size.cy / 2;
-        else if (start_.flags & TPM_BOTTOMALIGN) p.y -= size.cy;
-        if (p.x + size.cx > screen.cx) p.x = mayFlipX && p.x - size.cx >= 0 ? p.x - size.cx : screen.cx - size.cx;
+        if (start_.flags & TPM_CENTERALIGN)
+            p.x -= size.cx / 2, mayFlipX = false;
+        else if (start_.flags & TPM_RIGHTALIGN)
+            p.x -= size.cx, mayFlipX = false;
+        if (start_.flags & TPM_VCENTERALIGN)
+            p.y -= size.cy / 2;
+        else if (start_.flags & TPM_BOTTOMALIGN)
+            p.y -= size.cy;
+        if (p.x + size.cx > screen.cx)
+            p.x = mayFlipX && p.x - size.cx >= 0 ? p.x - size.cx : screen.cx - size.cx;
         if (p.y + size.cy > screen.cy) p.y = p.y - size.cy >= 0 ? p.y - size.cy : screen.cy - size.cy;
     } else {
         const Level& parent = levels_[static_cast<size_t>(parentLevel)];
@@ -128,7 +133,9 @@ Point Tracker::PopupPosition(int parentLevel, Size size) {
 // Shows the popup of a menu for the item selected in level parentLevel (or
 // the root popup for parentLevel -1).
 bool OpenPopupWindow(HMENU menu, HWND owner, bool notify, int index, bool system, HWND* out, Size* size) {
-    if (notify) SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(static_cast<WORD>(index), system ? 1 : 0));
+    if (notify)
+        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
+                    MAKELPARAM(static_cast<WORD>(index), system ? 1 : 0));
     MenuObject* object = FindMenu(menu);
     if (!object || object->items.empty()) return false;
     *size = menulayout::LayOutPopup(menu, owner);
@@ -148,6 +155,7 @@ void Tracker::OpenRoot() {
     levels_.push_back({start_.popup, window, -1});
     Point p = PopupPosition(-1, {size.cx + 2 * kPopupFrame, size.cy + 2 * kPopupFrame});
     SetWindowPos(window, HWND_TOPMOST, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    UpdateWindow(window);
     if (start_.selectFirst) SelectNext(0, 1);
 }
 
@@ -162,11 +170,13 @@ bool Tracker::OpenSubMenu(int level, bool selectFirst) {
     bool system = BarMode() ? false : start_.systemMenu && level == 0;
     HWND window = nullptr;
     Size size;
-    if (!OpenPopupWindow(sub, owner_, Notify(), levels_[static_cast<size_t>(level)].selected, system, &window, &size))
+    if (!OpenPopupWindow(sub, owner_, Notify(), levels_[static_cast<size_t>(level)].selected, system, &window,
+                         &size))
         return false;
     Point p = PopupPosition(level, {size.cx + 2 * kPopupFrame, size.cy + 2 * kPopupFrame});
     levels_.push_back({sub, window, -1});
     SetWindowPos(window, HWND_TOPMOST, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    UpdateWindow(window);
     if (level == 0) RepaintBar();
     if (selectFirst) SelectNext(static_cast<int>(levels_.size()) - 1, 1);
     return true;
@@ -190,9 +200,11 @@ void Tracker::Select(int level, int item, bool byMouse) {
     Level& l = levels_[static_cast<size_t>(level)];
     if (l.selected == item) return;
     l.selected = item;
-    if (l.window)
+    if (l.window) {
+        // Menus redraw at once rather than when the queue runs dry.
         SetPopupSelection(l.window, item);
-    else
+        UpdateWindow(l.window);
+    } else
         RepaintBar();
     MenuItem* it = ItemOf(level, item);
     if (!it) return;
@@ -245,7 +257,8 @@ void Tracker::SwitchBarItem(int item, bool open) {
 MenuTrackResult Tracker::Run() {
     HWND previousCapture = GetCapture();
     if (Notify()) SendMessage(owner_, WM_ENTERMENULOOP, BarMode() ? FALSE : TRUE, 0);
-    if (Notify()) SendMessage(owner_, WM_INITMENU, reinterpret_cast<WPARAM>(BarMode() ? start_.bar : start_.popup), 0);
+    if (Notify())
+        SendMessage(owner_, WM_INITMENU, reinterpret_cast<WPARAM>(BarMode() ? start_.bar : start_.popup), 0);
     SetCapture(owner_);
     if (BarMode()) {
         levels_.push_back({start_.bar, nullptr, -1});
@@ -263,7 +276,8 @@ MenuTrackResult Tracker::Run() {
     levels_.clear();
     RepaintBar();
     if (GetCapture() == owner_) ReleaseCapture();
-    if (previousCapture && IsWindow(previousCapture) && previousCapture != owner_) SetCapture(previousCapture);
+    if (previousCapture && IsWindow(previousCapture) && previousCapture != owner_)
+        SetCapture(previousCapture);
     if (IsWindow(owner_)) {
         SendMessage(owner_, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         if (Notify()) SendMessage(owner_, WM_EXITMENULOOP, BarMode() ? FALSE : TRUE, 0);
@@ -310,8 +324,10 @@ void Tracker::OnKeyDown(UINT vk) {
     switch (vk) {
     case VK_UP:
     case VK_DOWN:
-        if (onBar) OpenSubMenu(0, true);
-        else SelectNext(top, vk == VK_DOWN ? 1 : -1);
+        if (onBar)
+            OpenSubMenu(0, true);
+        else
+            SelectNext(top, vk == VK_DOWN ? 1 : -1);
         return;
     case VK_RIGHT:
         if (onBar) return SelectNext(0, 1);
@@ -354,7 +370,8 @@ void Tracker::OnChar(char32_t c) {
     if (!menu) return;
     std::vector<int> matches;
     for (size_t i = 0; i < menu->items.size(); ++i)
-        if (!menu->items[i].IsSeparator() && MnemonicOf(menu->items[i].text) == c) matches.push_back(static_cast<int>(i));
+        if (!menu->items[i].IsSeparator() && MnemonicOf(menu->items[i].text) == c)
+            matches.push_back(static_cast<int>(i));
     bool onBar = BarMode() && top == 0;
     if (matches.size() == 1) {
         if (onBar) {
@@ -370,8 +387,9 @@ void Tracker::OnChar(char32_t c) {
         return Select(top, next == matches.end() ? matches[0] : *next, false);
     }
     UINT kind = menu->systemMenu ? MF_SYSMENU : MF_POPUP;
-    LRESULT answer = SendMessage(owner_, WM_MENUCHAR, MAKEWPARAM(static_cast<WORD>(c), static_cast<WORD>(kind)),
-                                 reinterpret_cast<LPARAM>(levels_[static_cast<size_t>(top)].menu));
+    LRESULT answer =
+        SendMessage(owner_, WM_MENUCHAR, MAKEWPARAM(static_cast<WORD>(c), static_cast<WORD>(kind)),
+                    reinterpret_cast<LPARAM>(levels_[static_cast<size_t>(top)].menu));
     if (done_ || levels_.size() != static_cast<size_t>(top) + 1) return;
     int index = LOWORD(answer);
     switch (HIWORD(answer)) {

@@ -14,15 +14,15 @@ namespace win::user {
 
 struct MenuTrackStart {
     HWND owner = nullptr;
-    UINT flags = 0;            // TPM_*
-    HMENU popup = nullptr;     // a popup menu to show at `at`
+    UINT flags = 0;        // TPM_*
+    HMENU popup = nullptr; // a popup menu to show at `at`
     Point at;
     std::optional<Rect> exclude;
-    HMENU bar = nullptr;       // or the owner's menu bar
-    int barItem = -1;          // the bar item selected first
-    bool openBarItem = false;  // open its drop-down at once
-    bool selectFirst = false;  // select the first item of the first popup (keyboard)
-    bool systemMenu = false;   // the popup is the owner's system menu
+    HMENU bar = nullptr;      // or the owner's menu bar
+    int barItem = -1;         // the bar item selected first
+    bool openBarItem = false; // open its drop-down at once
+    bool selectFirst = false; // select the first item of the first popup (keyboard)
+    bool systemMenu = false;  // the popup is the owner's system menu
 };
 
 struct MenuTrackResult {

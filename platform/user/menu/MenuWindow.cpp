@@ -95,7 +95,8 @@ int MenuItemFromPoint(HWND hwnd, HMENU menu, POINT screen) {
     if (!object) return -1;
     for (size_t i = 0; i < object->items.size(); ++i) {
         Rect r;
-        if (user::ItemScreenRect(hwnd, menu, static_cast<int>(i), &r) && r.Contains(screen)) return static_cast<int>(i);
+        if (user::ItemScreenRect(hwnd, menu, static_cast<int>(i), &r) && r.Contains(screen))
+            return static_cast<int>(i);
     }
     return -1;
 }

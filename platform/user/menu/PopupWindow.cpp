@@ -40,14 +40,16 @@ LRESULT OnNcDestroy(HWND hwnd) {
     PopupState* state = StateOf(hwnd);
     SetWindowLongPtr(hwnd, 0, 0);
     if (state)
-        if (MenuObject* menu = FindMenu(state->menu); menu && menu->popupWindow == hwnd) menu->popupWindow = nullptr;
+        if (MenuObject* menu = FindMenu(state->menu); menu && menu->popupWindow == hwnd)
+            menu->popupWindow = nullptr;
     delete state;
     return 0;
 }
 
 LRESULT OnNcCalcSize(WPARAM calcValid, LPARAM lParam) {
     if (!lParam) return 0;
-    RECT* r = calcValid ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    RECT* r =
+        calcValid ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     *r = Rect(*r).Inflate(-menulayout::kPopupFrame, -menulayout::kPopupFrame);
     if (r->right < r->left) r->right = r->left;
     if (r->bottom < r->top) r->bottom = r->top;
@@ -136,8 +138,8 @@ void RegisterPopupMenuClass() {
 HWND CreatePopupMenuWindow(HMENU menu, HWND owner, Size client) {
     RegisterPopupMenuClass();
     int frame = 2 * menulayout::kPopupFrame;
-    return CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupMenuClass, "", WS_POPUP | WS_CLIPSIBLINGS, 0, 0,
-                          client.cx + frame, client.cy + frame, owner, nullptr, nullptr, menu);
+    return CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupMenuClass, "", WS_POPUP | WS_CLIPSIBLINGS,
+                          0, 0, client.cx + frame, client.cy + frame, owner, nullptr, nullptr, menu);
 }
 
 void SetPopupSelection(HWND popup, int item) {

@@ -23,8 +23,8 @@ struct SystemItem {
     const char* text;
 };
 constexpr SystemItem kSystemItems[] = {
-    {SC_RESTORE, "还原(&R)"},   {SC_MOVE, "移动(&M)"},     {SC_SIZE, "大小(&S)"},
-    {SC_MINIMIZE, "最小化(&N)"}, {SC_MAXIMIZE, "最大化(&X)"}, {0, nullptr},
+    {SC_RESTORE, "还原(&R)"},       {SC_MOVE, "移动(&M)"},       {SC_SIZE, "大小(&S)"},
+    {SC_MINIMIZE, "最小化(&N)"},    {SC_MAXIMIZE, "最大化(&X)"}, {0, nullptr},
     {SC_CLOSE, "关闭(&C)\tAlt+F4"},
 };
 
@@ -35,7 +35,8 @@ HMENU BuildSystemMenu(HWND hwnd) {
     for (const SystemItem& item : kSystemItems) {
         // A window without minimise and maximise boxes (a dialog) offers
         // only Move, Size when it can be sized, and Close.
-        bool stateItem = item.command == SC_RESTORE || item.command == SC_MINIMIZE || item.command == SC_MAXIMIZE;
+        bool stateItem =
+            item.command == SC_RESTORE || item.command == SC_MINIMIZE || item.command == SC_MAXIMIZE;
         if (!boxes && stateItem) continue;
         if (item.command == SC_SIZE && !boxes && !(style & WS_THICKFRAME)) continue;
         if (!item.text && !boxes) continue; // the separator after the state items
@@ -88,7 +89,8 @@ int BarItemWithMnemonic(HMENU menu, char32_t key) {
     if (!object) return -1;
     if (key < 128) key = static_cast<char32_t>(std::tolower(static_cast<int>(key)));
     for (size_t i = 0; i < object->items.size(); ++i)
-        if (MnemonicOf(object->items[i].text) == key && !object->items[i].IsDisabled()) return static_cast<int>(i);
+        if (MnemonicOf(object->items[i].text) == key && !object->items[i].IsDisabled())
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -116,7 +118,9 @@ void OnMouseMenu(HWND hwnd, LRESULT hit, LPARAM lParam) {
     Rect window = ScreenWindowRect(hwnd);
     menulayout::LayOutBar(bar, hwnd, MenuBarRect(hwnd));
     MenuObject* object = FindMenu(bar);
-    int item = object ? menulayout::ItemAt(*object, {GET_X_LPARAM(lParam) - window.left, GET_Y_LPARAM(lParam) - window.top}) : -1;
+    int item = object ? menulayout::ItemAt(
+                            *object, {GET_X_LPARAM(lParam) - window.left, GET_Y_LPARAM(lParam) - window.top})
+                      : -1;
     if (item >= 0) TrackBar(hwnd, item, true, false);
 }
 
