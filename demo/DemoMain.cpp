@@ -174,7 +174,6 @@ int main(int argc, char** argv) {
     }
     if (screenshot) setenv("GRAVIMO_DISPLAY", "headless", 1);
     user::InstallDisplay(display::OpenDefaultDisplay());
-    user::InstallPaintingSeams();
     std::fprintf(stderr, "gravimo-demo: %s display\n", std::string(user::Display().Name()).c_str());
     RegisterClasses();
     BuildSceneWindow();

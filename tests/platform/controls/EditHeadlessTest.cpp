@@ -21,7 +21,6 @@ class EditHeadlessTest : public ::testing::Test {
         screen = headless.get();
         user::InstallDisplay(std::move(headless));
         user::ResetForTesting();
-        user::InstallPaintingSeams();
         RegisterEditClass();
         WNDCLASSEX wc;
         wc.lpfnWndProc = DefWindowProc;
@@ -37,7 +36,6 @@ class EditHeadlessTest : public ::testing::Test {
     }
     void TearDown() override {
         user::ResetForTesting();
-        user::RemovePaintingSeams();
         user::InstallDisplay(nullptr);
     }
     void Drain() {
