@@ -2,19 +2,12 @@
 
 #include "platform/gdi/GdiDraw.h"
 
-#if __has_include("platform/user/Painting.h")
 #include "platform/user/Painting.h"
-#define GRAVIMO_HAS_PAINTING 1
-#endif
 
 namespace win::controls {
 
 void Redraw(HWND hwnd) {
-#ifdef GRAVIMO_HAS_PAINTING
     InvalidateRect(hwnd, nullptr, TRUE);
-#else
-    (void)hwnd; // SHORTCUT: without update regions there is nothing to invalidate.
-#endif
 }
 
 LRESULT PaintMessage(HWND hwnd, WPARAM dc, PaintFunction paint) {
@@ -22,12 +15,10 @@ LRESULT PaintMessage(HWND hwnd, WPARAM dc, PaintFunction paint) {
         paint(hwnd, reinterpret_cast<HDC>(dc));
         return 0;
     }
-#ifdef GRAVIMO_HAS_PAINTING
     PAINTSTRUCT ps;
     HDC own = BeginPaint(hwnd, &ps);
     if (own) paint(hwnd, own);
     EndPaint(hwnd, &ps);
-#endif
     return 0;
 }
 
