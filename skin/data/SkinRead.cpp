@@ -23,9 +23,22 @@ uint32_t WordAt(std::span<const uint8_t> bytes, uint64_t offset) {
     return value;
 }
 
+// The size header of a damaged stream can claim up to 4 GB; a real skin is well
+// under a megabyte, so anything above this is refused before decoding.
+constexpr uint32_t kMaxSkinFileSize = 64u << 20;
+
+uint32_t DeclaredSize(toolkit::TStream& source) {
+    uint8_t header[4] = {};
+    source.SetPosition(0);
+    source.Read(header, 4);
+    source.SetPosition(0);
+    return header[0] | (header[1] << 8) | (header[2] << 16) | (static_cast<uint32_t>(header[3]) << 24);
+}
+
 } // namespace
 
 bool TSkinReader::LoadFromStream(toolkit::TStream& source) {
+    if (DeclaredSize(source) > kMaxSkinFileSize) return false;
     toolkit::TMemoryStream plain;
     LzhDecompress(source, plain);
     const auto size = static_cast<uint64_t>(plain.Size());

@@ -223,5 +223,14 @@ TEST_F(SkinReadTest, DamagedFilesNeverReadPastTheData) {
     }
 }
 
+TEST_F(SkinReadTest, AnAbsurdDeclaredSizeIsRefusedBeforeDecoding) {
+    LoadSample();
+    toolkit::TMemoryStream huge;
+    huge.WriteBuffer("\xF0\xFF\xFF\xFF\0\0\0\0", 8); // claims almost 4 GB of skin file
+    EXPECT_FALSE(reader.LoadFromStream(huge));
+    EXPECT_EQ(reader.Count, 4) << "a refused file changes nothing";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace skin
