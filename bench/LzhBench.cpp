@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,8 +97,7 @@ Bytes SkinStream() {
     return skin::BuildSkinFile(entries);
 }
 
-void Decode(benchmark::State& state) {
-    const Bytes packed = SkinStream();
+void Decode(benchmark::State& state, const Bytes& packed) {
     toolkit::TMemoryStream source;
     source.WriteBuffer(packed.data(), static_cast<int32_t>(packed.size()));
     toolkit::TMemoryStream dest;
@@ -113,12 +114,28 @@ void Decode(benchmark::State& state) {
 }
 
 void LzhDecodeSkin(benchmark::State& state) {
-    Decode(state);
+    Decode(state, SkinStream());
 }
 // One decode, for instruction counts under callgrind.
 void LzhDecodeSkinOnce(benchmark::State& state) {
-    Decode(state);
+    Decode(state, SkinStream());
 }
+
+#ifdef GRAVIMO_SHIPPED_SKIN
+// The skin Gravimo carries, as the build packs it.
+Bytes ShippedSkin() {
+    std::ifstream in(GRAVIMO_SHIPPED_SKIN, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void LzhDecodeShippedSkin(benchmark::State& state) {
+    Decode(state, ShippedSkin());
+}
+void LzhDecodeShippedSkinOnce(benchmark::State& state) {
+    Decode(state, ShippedSkin());
+}
+BENCHMARK(LzhDecodeShippedSkin)->Unit(benchmark::kMillisecond);
+BENCHMARK(LzhDecodeShippedSkinOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libsqlite3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
-  xvfb xauth xdotool xclip
+  xvfb xauth xdotool xclip x11-apps
 )
 
 missing=()

@@ -110,8 +110,11 @@ class DisplayBackend {
     // Sets the text shown for the surface in the task bar.
     virtual void SetSurfaceTitle(HWND /*window*/, std::string_view /*title*/) {}
 
-    // Delivers every pending native event to sink and returns how many there
-    // were. Never blocks.
+    // Delivers pending native events to sink and returns how many it
+    // delivered. Never blocks. A backend may deliver fewer than are pending
+    // (Headless delivers one per call, so that each synthetic event is routed
+    // with the capture and focus its predecessors left, as real input is);
+    // WaitEvents tells whether more are waiting.
     virtual int PumpEvents(InputSink& sink) = 0;
     // Blocks until a native event is pending or timeoutMs has passed; returns
     // true when an event is pending. A backend without a real event source
@@ -122,8 +125,12 @@ class DisplayBackend {
     virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
     virtual bool SetClipboardText(std::string_view /*utf8*/) { return false; }
 
-    // Text input through the input method: while started, committed text
-    // arrives as InputSink::OnText; caretScreen places the composition window.
+    // Text input through the input method. While it is started, committed
+    // text arrives as InputSink::OnText, and the key-downs that make text
+    // arrive as VK_PROCESSKEY (0xE5), as Win32 sends them while an input
+    // method is open, so TranslateMessage makes no second WM_CHAR of them.
+    // While it is stopped, typing sends keys only. caretScreen places the
+    // composition window.
     virtual void StartTextInput(HWND /*window*/, const Rect& /*caretScreen*/) {}
     virtual void StopTextInput() {}
 
