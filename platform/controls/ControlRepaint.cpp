@@ -1,16 +1,26 @@
 #include "platform/controls/ControlRepaint.h"
 
+#include "platform/user/Painting.h"
+
 namespace win::controls {
 
-// SHORTCUT: the window layer has no update regions yet; until it does a
-// state change draws nothing and WM_PAINT is left to DefWindowProc. The
-// controls' pictures are drawn through WM_PRINTCLIENT meanwhile.
-void Repaint(HWND) {}
+void Repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
 
-void RepaintNonClient(HWND, const std::function<void(HDC)>&) {}
+void RepaintNonClient(HWND hwnd, const std::function<void(HDC)>& paint) {
+    if (!IsWindowVisible(hwnd)) return;
+    HDC hdc = GetWindowDC(hwnd);
+    if (!hdc) return;
+    paint(hdc);
+    ReleaseDC(hwnd, hdc);
+}
 
-void PaintFromMessage(HWND hwnd, const std::function<void(HDC)>&) {
-    DefWindowProc(hwnd, WM_PAINT, 0, 0);
+void PaintFromMessage(HWND hwnd, const std::function<void(HDC)>& paint) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc) paint(hdc);
+    EndPaint(hwnd, &ps);
 }
 
 } // namespace win::controls
