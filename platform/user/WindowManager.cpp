@@ -1,6 +1,7 @@
 #include "platform/user/WindowManager.h"
 
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/PaintState.h"
 
 namespace win::user {
 namespace {
@@ -89,6 +90,14 @@ void WindowManager::Reset() {
 
 WindowManager& Manager() {
     static WindowManager manager;
+    // Painting and the non-client defaults are part of every window's life,
+    // as on Win32: WM_PAINT, WM_NCPAINT and WM_ERASEBKGND come without asking.
+    // They are plugged in once the manager exists, since they reach it too.
+    static bool paintingInstalled = false;
+    if (!paintingInstalled) {
+        paintingInstalled = true;
+        InstallPaintingSeams();
+    }
     return manager;
 }
 
