@@ -31,13 +31,13 @@ LRESULT Route(EditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return OnEraseBkgnd(s);
     case WM_KEYDOWN: return OnKeyDown(s, wParam);
     case WM_CHAR: return OnChar(s, wParam);
+    case WM_SYSKEYDOWN: return OnSysKeyDown(s, wParam, lParam);
     case WM_LBUTTONDOWN: return OnLButtonDown(s, wParam, lParam);
     case WM_LBUTTONDBLCLK: return OnLButtonDblClk(s, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(s, lParam);
     case WM_LBUTTONUP: return OnLButtonUp(s);
     case WM_CAPTURECHANGED: return OnCaptureChanged(s);
     case WM_TIMER: return OnTimer(s, wParam);
-    case WM_RBUTTONUP: return OnRButtonUp(s, lParam);
     case WM_CONTEXTMENU: return OnContextMenu(s, lParam);
     case WM_MOUSEWHEEL: return OnMouseWheel(s, wParam);
     case WM_VSCROLL: return OnVScroll(s, wParam);

@@ -1,5 +1,7 @@
 #include "platform/controls/EditContextMenu.h"
 
+#include "platform/user/menu/Menu.h"
+
 namespace win::edit {
 
 std::vector<ContextMenuItem> ContextMenuItems(const EditState& s, bool clipboardHasText) {
@@ -25,10 +27,32 @@ void RunContextCommand(EditState& s, UINT id) {
         SendMessage(s.hwnd, id, 0, 0);
 }
 
-// The popup menu comes with the menu code; until then the items are built
-// and nothing is shown.
-void ShowContextMenu(EditState& s, Point) {
-    (void)ContextMenuItems(s, IsClipboardFormatAvailable(CF_UNICODETEXT));
+namespace {
+
+HMENU BuildMenu(const std::vector<ContextMenuItem>& items) {
+    HMENU menu = CreatePopupMenu();
+    for (const ContextMenuItem& item : items) {
+        if (item.id == 0)
+            AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenu(menu, MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), item.id, item.text.c_str());
+    }
+    return menu;
+}
+
+} // namespace
+
+// The menu returns the chosen item instead of posting it, so that the
+// command reaches this control and not its parent. The control may be gone
+// when the menu closes.
+void ShowContextMenu(EditState& s, Point screen) {
+    HWND hwnd = s.hwnd;
+    HMENU menu = BuildMenu(ContextMenuItems(s, IsClipboardFormatAvailable(CF_UNICODETEXT)));
+    auto chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd, nullptr));
+    DestroyMenu(menu);
+    if (chosen == 0 || !IsWindow(hwnd)) return;
+    if (EditState* still = StateOf(hwnd)) RunContextCommand(*still, chosen);
 }
 
 } // namespace win::edit

@@ -26,6 +26,7 @@ LRESULT OnEraseBkgnd(EditState& s);
 // Keyboard (EditKeys.cpp).
 LRESULT OnKeyDown(EditState& s, WPARAM vk);
 LRESULT OnChar(EditState& s, WPARAM c);
+LRESULT OnSysKeyDown(EditState& s, WPARAM vk, LPARAM lParam);
 
 // Mouse and scrolling (EditMouse.cpp).
 LRESULT OnLButtonDown(EditState& s, WPARAM keys, LPARAM lParam);
@@ -34,7 +35,6 @@ LRESULT OnMouseMove(EditState& s, LPARAM lParam);
 LRESULT OnLButtonUp(EditState& s);
 LRESULT OnCaptureChanged(EditState& s);
 LRESULT OnTimer(EditState& s, WPARAM id);
-LRESULT OnRButtonUp(EditState& s, LPARAM lParam);
 LRESULT OnContextMenu(EditState& s, LPARAM lParam);
 LRESULT OnMouseWheel(EditState& s, WPARAM wParam);
 LRESULT OnVScroll(EditState& s, WPARAM wParam);

@@ -142,6 +142,16 @@ LRESULT OnKeyDown(EditState& s, WPARAM vk) {
     return 0;
 }
 
+// F10 is a system key; with Shift held it asks for the context menu instead
+// of the menu bar.
+LRESULT OnSysKeyDown(EditState& s, WPARAM vk, LPARAM lParam) {
+    if (vk == VK_F10 && KeyDown(VK_SHIFT) && !KeyDown(VK_MENU)) {
+        SendMessage(s.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(s.hwnd), -1);
+        return 0;
+    }
+    return DefWindowProc(s.hwnd, WM_SYSKEYDOWN, vk, lParam);
+}
+
 LRESULT OnChar(EditState& s, WPARAM wParam) {
     if (OnCommandChar(s, wParam)) return 0;
     if (s.ReadOnly()) return 0;

@@ -2,6 +2,7 @@
 // messages about selection, limits, flags and margins.
 #include "platform/base/Utf8.h"
 #include "platform/controls/EditHandlers.h"
+#include "platform/controls/EditView.h"
 
 namespace win::edit {
 
@@ -86,6 +87,7 @@ LRESULT OnEmSetReadOnly(EditState& s, WPARAM wParam) {
     style = wParam ? (style | static_cast<LONG>(ES_READONLY)) : (style & ~static_cast<LONG>(ES_READONLY));
     SetWindowLong(s.hwnd, GWL_STYLE, style);
     s.style = static_cast<DWORD>(style);
+    UpdateTextInput(s);
     Redraw(s);
     return TRUE;
 }

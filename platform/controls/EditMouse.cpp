@@ -136,15 +136,9 @@ LRESULT OnTimer(EditState& s, WPARAM id) {
     return 0;
 }
 
-// The right button's release asks for the context menu, as the default
-// window procedure does.
-LRESULT OnRButtonUp(EditState& s, LPARAM lParam) {
-    POINT p = PointOf(lParam);
-    ClientToScreen(s.hwnd, &p);
-    SendMessage(s.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(s.hwnd), MAKELPARAM(p.x, p.y));
-    return 0;
-}
-
+// WM_CONTEXTMENU comes from the default handling of the right button's
+// release, or from the keyboard with the point -1: then the menu opens
+// below the caret.
 LRESULT OnContextMenu(EditState& s, LPARAM lParam) {
     if (GetFocus() != s.hwnd) SetFocus(s.hwnd);
     if (!IsWindow(s.hwnd)) return 0;

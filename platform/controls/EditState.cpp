@@ -70,6 +70,7 @@ void Relayout(EditState& s) {
     s.firstLine = std::min(s.firstLine, s.layout.LineCount() - 1);
     ScrollCaretIntoView(s);
     UpdateCaret(s);
+    UpdateScrollBars(s);
     Redraw(s);
 }
 
@@ -105,6 +106,7 @@ bool ScrollView(EditState& s, long lines, int pixels) {
     s.xOffset = x;
     if (moved) {
         UpdateCaret(s);
+        UpdateScrollBars(s);
         Redraw(s);
     }
     return moved;
@@ -130,7 +132,10 @@ bool ScrollCaretIntoView(EditState& s) {
     int maxX = std::max(0, s.layout.MaxWidth() + 1 - width);
     s.xOffset = std::clamp(s.xOffset, 0, maxX);
     bool moved = oldFirst != s.firstLine || oldX != s.xOffset;
-    if (moved) Redraw(s);
+    if (moved) {
+        UpdateScrollBars(s);
+        Redraw(s);
+    }
     return moved;
 }
 

@@ -49,6 +49,11 @@ struct EditState {
     size_t wordAnchorStart = 0; // the word double-clicked
     size_t wordAnchorEnd = 0;
     Point lastMouse;
+    // The display's text input (the input method) runs for this control
+    // while it has the focus and is writable; the caret as last told to it,
+    // in screen coordinates.
+    bool textInput = false;
+    Rect textInputCaret;
 
     size_t SelStart() const { return std::min(anchor, caret); }
     size_t SelEnd() const { return std::max(anchor, caret); }

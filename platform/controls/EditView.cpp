@@ -1,7 +1,9 @@
 #include "platform/controls/EditView.h"
 
 #include "platform/base/Utf8.h"
+#include "platform/controls/ScrollBarApi.h"
 #include "platform/text/Text.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/Painting.h"
 
 namespace win::edit {
@@ -63,6 +65,44 @@ void DestroyEditCaret(EditState&) {
 
 void PlaceCaret(EditState& s) {
     if (s.focused) SetCaretPos(s.caretPos.x, s.caretPos.y);
+    UpdateTextInput(s);
+}
+
+void UpdateTextInput(EditState& s) {
+    if (!s.focused || s.ReadOnly() || !IsWindow(s.hwnd)) {
+        if (s.textInput) user::Display().StopTextInput();
+        s.textInput = false;
+        return;
+    }
+    POINT topLeft = s.caretPos;
+    ClientToScreen(s.hwnd, &topLeft);
+    Rect caret = Rect::FromSize(topLeft.x, topLeft.y, 1, s.lineHeight);
+    if (s.textInput && caret == s.textInputCaret) return;
+    s.textInput = true;
+    s.textInputCaret = caret;
+    user::Display().StartTextInput(s.hwnd, caret);
+}
+
+void UpdateScrollBars(EditState& s) {
+    if (!s.MultiLine()) return;
+    HWND hwnd = s.hwnd;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    if (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) {
+        info.nMax = static_cast<int>(s.layout.LineCount()) - 1;
+        info.nPage = static_cast<UINT>(s.VisibleLines());
+        info.nPos = static_cast<int>(s.firstLine);
+        SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+    }
+    // Setting a bar may resize the client area and lay the text out again;
+    // the other bar is read from the state that leaves.
+    EditState* now = StateOf(hwnd);
+    if (!now || !(GetWindowLong(hwnd, GWL_STYLE) & WS_HSCROLL)) return;
+    // The range ends one pixel after the widest line, where the caret may stand.
+    info.nMax = now->layout.MaxWidth();
+    info.nPage = static_cast<UINT>(std::max(1, now->formatRect.Width()));
+    info.nPos = now->xOffset;
+    SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
 }
 
 void Redraw(EditState& s) {

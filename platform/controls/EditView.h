@@ -1,6 +1,6 @@
 #pragma once
-// Where the edit control meets the screen: font measures, the system caret
-// and repainting.
+// Where the edit control meets the screen: font measures, the system caret,
+// the window's scroll bars and repainting.
 #include "platform/controls/EditState.h"
 
 namespace win::edit {
@@ -17,5 +17,15 @@ void MeasureFont(EditState& s);
 void CreateEditCaret(EditState& s);
 void DestroyEditCaret(EditState& s);
 void PlaceCaret(EditState& s);
+
+// Starts the display's text input while the control has the focus and is
+// writable, telling it where the caret is on the screen so the input method
+// can place its window there; stops it otherwise.
+void UpdateTextInput(EditState& s);
+
+// A multi-line edit with WS_VSCROLL / WS_HSCROLL shows its lines and its
+// first visible line (its widest line and its left offset) on the window's
+// scroll bars; a bar stays shown, disabled, while everything fits.
+void UpdateScrollBars(EditState& s);
 
 } // namespace win::edit

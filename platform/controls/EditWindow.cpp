@@ -5,6 +5,7 @@
 #include "platform/controls/EditHandlers.h"
 #include "platform/controls/EditPaint.h"
 #include "platform/controls/EditView.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/Painting.h"
 
 namespace win::edit {
@@ -27,7 +28,9 @@ LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    delete StateOf(hwnd);
+    EditState* s = StateOf(hwnd);
+    if (s && s->textInput) user::Display().StopTextInput();
+    delete s;
     SetWindowLongPtr(hwnd, 0, 0);
     return DefWindowProc(hwnd, WM_NCDESTROY, wParam, lParam);
 }
@@ -112,6 +115,7 @@ LRESULT OnKillFocus(EditState& s) {
     s.focused = false;
     if (s.selecting && GetCapture() == s.hwnd) ReleaseCapture();
     s.selecting = false;
+    UpdateTextInput(s);
     DestroyEditCaret(s);
     Redraw(s);
     Notify(s, EN_KILLFOCUS);
