@@ -1,7 +1,8 @@
 // "SysTabControl32": one row of tabs on top of a page. The parent hears of
 // selection changes through WM_NOTIFY (TCN_SELCHANGING, which may veto, then
 // TCN_SELCHANGE); clicks and keys change the selection through the control's
-// own TCM_SETCURFOCUS so that a subclass sees each step.
+// own TCM_SETCURFOCUS so that a subclass sees each step. A row that does
+// not fit scrolls by an up-down child at its right end (TabScroller.cpp).
 // Not done yet: TCS_MULTILINE rows, tabs at the bottom or sides, buttons,
 // images from the image list, tooltips and owner drawing.
 #include <algorithm>
@@ -62,6 +63,13 @@ void CopyItemOut(const TabItem& item, TCITEM& out) {
     if (out.mask & TCIF_STATE) out.dwState = item.state & out.dwStateMask;
 }
 
+// After a change of the tabs or their sizes: the scroll arrows follow the
+// row, and the control is drawn again.
+void Changed(HWND hwnd, TabControlData& data) {
+    controls::UpdateTabScroller(hwnd, data);
+    controls::Repaint(hwnd);
+}
+
 // Scrolls the row so that a tab is wholly in view.
 void ScrollIntoView(HWND hwnd, TabControlData& data, int index) {
     controls::TabRow row = controls::TabRowOf(hwnd, data);
@@ -98,7 +106,7 @@ LRESULT OnInsertItem(HWND hwnd, TabControlData& data, WPARAM index, const TCITEM
         data.selected = data.focused = 0;
     else if (at <= data.selected)
         ++data.selected, ++data.focused;
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return at;
 }
 
@@ -115,7 +123,7 @@ LRESULT OnDeleteItem(HWND hwnd, TabControlData& data, WPARAM index) {
     follow(data.selected);
     follow(data.focused);
     data.firstVisible = std::min(data.firstVisible, std::max(0, Count(data) - 1));
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return TRUE;
 }
 
@@ -123,7 +131,7 @@ LRESULT OnDeleteAllItems(HWND hwnd, TabControlData& data) {
     data.items.clear();
     data.selected = data.focused = -1;
     data.firstVisible = 0;
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return TRUE;
 }
 
@@ -136,7 +144,7 @@ LRESULT OnGetItem(const TabControlData& data, WPARAM index, TCITEM* item) {
 LRESULT OnSetItem(HWND hwnd, TabControlData& data, WPARAM index, const TCITEM* item) {
     if (!item || !Valid(data, index)) return FALSE;
     CopyItemIn(data.items[index], *item);
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return TRUE;
 }
 
@@ -145,7 +153,7 @@ LRESULT OnSetCurSel(HWND hwnd, TabControlData& data, WPARAM index) {
     int previous = data.selected;
     data.selected = data.focused = static_cast<int>(index);
     ScrollIntoView(hwnd, data, data.selected);
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return previous;
 }
 
@@ -195,36 +203,30 @@ LRESULT OnHitTest(HWND hwnd, const TabControlData& data, TCHITTESTINFO* info) {
 LRESULT OnSetItemSize(HWND hwnd, TabControlData& data, LPARAM size) {
     Size previous = data.itemSize;
     data.itemSize = {LOWORD(size), HIWORD(size)};
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return MAKELPARAM(static_cast<WORD>(previous.cx), static_cast<WORD>(previous.cy));
 }
 
 LRESULT OnSetPadding(HWND hwnd, TabControlData& data, LPARAM size) {
     data.padding = {LOWORD(size), HIWORD(size)};
-    controls::Repaint(hwnd);
+    Changed(hwnd, data);
     return 0;
 }
 
 LRESULT OnSetFont(HWND hwnd, TabControlData& data, WPARAM font, LPARAM redraw) {
     data.font = reinterpret_cast<HFONT>(font);
+    controls::UpdateTabScroller(hwnd, data);
     if (redraw) controls::Repaint(hwnd);
     return 0;
 }
 
-// A press on a scroll arrow moves the row by one tab.
-bool PressArrow(HWND hwnd, TabControlData& data, Point p) {
-    controls::TabRow row = controls::TabRowOf(hwnd, data);
-    if (!row.overflow || !row.arrows.Contains(p)) return false;
-    int step = p.x < row.arrows.left + controls::kTabArrowSize ? -1 : 1;
-    data.firstVisible = std::clamp(data.firstVisible + step, 0, row.lastFirstVisible);
-    controls::Repaint(hwnd);
-    return true;
+LRESULT OnHScroll(HWND hwnd, TabControlData& data, WPARAM wParam, LPARAM lParam) {
+    if (controls::ScrollTabsFrom(hwnd, data, wParam, lParam)) controls::Repaint(hwnd);
+    return 0;
 }
 
 LRESULT OnLButtonDown(HWND hwnd, TabControlData& data, LPARAM lParam) {
-    Point p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    if (PressArrow(hwnd, data, p)) return 0;
-    int index = TabAt(hwnd, data, p);
+    int index = TabAt(hwnd, data, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     if (index < 0) return 0;
     if (!(StyleOf(hwnd) & TCS_FOCUSNEVER)) SetFocus(hwnd);
     SendMessage(hwnd, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
@@ -274,7 +276,9 @@ LRESULT Route(HWND hwnd, TabControlData& data, UINT message, WPARAM wParam, LPAR
     case WM_SETFOCUS: return OnFocus(hwnd, NM_SETFOCUS);
     case WM_KILLFOCUS: return OnFocus(hwnd, NM_KILLFOCUS);
     case WM_GETDLGCODE: return kWantArrows;
-    case WM_SIZE: controls::Repaint(hwnd); return 0;
+    case WM_SIZE:
+    case WM_STYLECHANGED: Changed(hwnd, data); return 0;
+    case WM_HSCROLL: return OnHScroll(hwnd, data, wParam, lParam);
     case WM_LBUTTONDOWN: return OnLButtonDown(hwnd, data, lParam);
     case WM_LBUTTONUP: return OnButtonUp(hwnd, data, lParam, NM_CLICK);
     case WM_RBUTTONUP: return OnButtonUp(hwnd, data, lParam, NM_RCLICK);

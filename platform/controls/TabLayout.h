@@ -1,8 +1,8 @@
 #pragma once
 // Where the tabs of a tab control lie (tabs on top, one row): each tab as
 // wide as its label plus padding (or a fixed width), the row scrolled to
-// its first visible tab, scroll arrows at the right end when the row does
-// not fit, and the page border below. The selected tab is drawn 2 pixels
+// its first visible tab, room for the scroll arrows (the up-down child) at
+// the right end when the row does not fit, and the page border below. The selected tab is drawn 2 pixels
 // larger on each side and on top, and reaches 1 pixel into the border so
 // that it joins the page.
 #include <vector>
@@ -16,7 +16,7 @@ struct TabRow {
     int rowBottom = 0;        // the top of the page border
     Rect border;              // the page's raised border
     bool overflow = false;    // the row is wider than the control
-    Rect arrows;              // two 16 x 16 buttons, previous then next; empty without overflow
+    Rect arrows;              // the up-down's place, two 16 x 16 arrows; empty without overflow
     int lastFirstVisible = 0; // the largest useful first visible tab
 };
 

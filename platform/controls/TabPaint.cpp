@@ -1,7 +1,7 @@
 // The classic look of a tab control: raised tabs with rounded top corners,
 // the selected one larger and joined to the raised page border, a focus
-// rectangle round its label while the control has the focus, and scroll
-// arrows when the row does not fit.
+// rectangle round its label while the control has the focus. The scroll
+// arrows of a row that does not fit are the up-down child's to paint.
 #include <algorithm>
 
 #include "platform/controls/TabControlData.h"
@@ -59,18 +59,6 @@ Rect LabelRect(const Rect& tab, bool selected) {
     return selected ? r.Offset(0, -1) : r;
 }
 
-void PaintArrows(HDC hdc, const TabRow& row, const TabControlData& data) {
-    for (int i = 0; i < 2; ++i) {
-        RECT r =
-            Rect::FromSize(row.arrows.left + i * kTabArrowSize, row.arrows.top, kTabArrowSize, kTabArrowSize);
-        UINT state = i == 0 ? DFCS_SCROLLLEFT : DFCS_SCROLLRIGHT;
-        bool atEnd = i == 0 ? data.firstVisible <= 0 : data.firstVisible >= row.lastFirstVisible;
-        if (atEnd) state |= DFCS_INACTIVE;
-        if (data.pressedArrow == i && !atEnd) state |= DFCS_PUSHED | DFCS_FLAT;
-        DrawFrameControl(hdc, &r, DFC_SCROLL, state);
-    }
-}
-
 } // namespace
 
 void PaintTabControl(HWND hwnd, HDC hdc, const TabControlData& data) {
@@ -92,7 +80,6 @@ void PaintTabControl(HWND hwnd, HDC hdc, const TabControlData& data) {
         PaintLabel(hdc, hwnd, data.items[static_cast<size_t>(data.selected)], LabelRect(tab, true), focused);
     }
     RestoreDC(hdc, saved);
-    if (row.overflow) PaintArrows(hdc, row, data);
 }
 
 } // namespace win::controls

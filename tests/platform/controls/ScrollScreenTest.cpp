@@ -120,5 +120,37 @@ TEST_F(ScrollScreenTest, TabsFollowTheMouseAndKeys) {
         (void)screen->SaveScreenPng(std::string(out) + "/tabs.png");
 }
 
+// The arrows of an overflowing tab row are an up-down child, painted over
+// the row on the screen and scrolling it when clicked.
+TEST_F(ScrollScreenTest, TabArrowsScrollTheRow) {
+    HWND tabs = Make(WC_TABCONTROL, WS_TABSTOP, {10, 10, 160, 90});
+    for (const char* label : {"first", "second", "third", "fourth", "fifth"}) {
+        TCITEM item;
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(label);
+        SendMessage(tabs, TCM_INSERTITEM, 99, reinterpret_cast<LPARAM>(&item));
+    }
+    Drain();
+    HWND arrows = FindWindowEx(tabs, nullptr, UPDOWN_CLASS, nullptr);
+    ASSERT_NE(arrows, nullptr);
+    Rect r;
+    GetWindowRect(arrows, &r);
+    // The screen shows the up-down's own picture where it lies.
+    gdi::Bitmap own = Picture(arrows), shown = screen->Screen();
+    int same = 0;
+    for (int y = 0; y < r.Height(); ++y)
+        for (int x = 0; x < r.Width(); ++x)
+            same += (shown.At(r.left + x, r.top + y) & 0xFFFFFF) == (own.At(x, y) & 0xFFFFFF);
+    EXPECT_EQ(same, r.Width() * r.Height());
+    screen->Click({r.left + 24, r.top + 8});
+    Drain();
+    Rect second;
+    SendMessage(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    EXPECT_EQ(second.left, 2);
+    EXPECT_EQ(SendMessage(tabs, TCM_GETCURSEL, 0, 0), 0);
+    if (const char* out = std::getenv("GRAVIMO_SCREENSHOTS"))
+        (void)screen->SaveScreenPng(std::string(out) + "/tab-arrows.png");
+}
+
 } // namespace
 } // namespace win::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/TabControlApi.h"
+#include "platform/controls/UpDownApi.h"
 #include "platform/text/Text.h"
 #include "tests/platform/controls/CommonControlsFixture.h"
 
@@ -50,6 +51,22 @@ class TabControlTest : public ControlsTest {
         keys[VK_SHIFT] = shift ? 0x80 : 0;
         SetKeyboardState(keys);
         SendMessage(to, WM_KEYDOWN, vk, 0);
+    }
+    // The control's picture with its child windows drawn over it.
+    static gdi::Bitmap PictureWithChildren(HWND hwnd) {
+        gdi::Bitmap picture = Picture(hwnd);
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child)) continue;
+            Rect r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+            gdi::Bitmap part = Picture(child);
+            for (int y = 0; y < part.Height(); ++y)
+                for (int x = 0; x < part.Width(); ++x)
+                    if (r.left + x < picture.Width() && r.top + y < picture.Height())
+                        picture.Set(r.left + x, r.top + y, part.At(x, y));
+        }
+        return picture;
     }
     static HFONT SongFont() {
         return CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
@@ -159,18 +176,56 @@ TEST_F(TabControlTest, GeometryHitTestAndAdjustRect) {
     EXPECT_EQ(SendMessage(tabs, TCM_GETROWCOUNT, 0, 0), 1);
 }
 
-TEST_F(TabControlTest, OverflowScrollsWithArrowsAndToTheSelection) {
+// A row that does not fit gets an up-down child at its right end; its
+// arrows scroll the row by one tab, and it goes away when the tabs fit.
+TEST_F(TabControlTest, OverflowScrollsByAnUpDownChild) {
+    HWND fits = MakeTabs({"one", "two"});
+    EXPECT_EQ(FindWindowEx(fits, nullptr, UPDOWN_CLASS, nullptr), nullptr);
+
     HWND tabs = MakeTabs({"first", "second", "third", "fourth", "fifth", "sixth"}, {0, 0, 150, 80});
+    HWND arrows = FindWindowEx(tabs, nullptr, UPDOWN_CLASS, nullptr);
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_TRUE(IsWindowVisible(arrows));
+    EXPECT_TRUE(GetWindowLong(arrows, GWL_STYLE) & UDS_HORZ);
     Rect first = ItemRect(tabs, 0);
-    EXPECT_EQ(first.left, 2);
-    SendMouse(tabs, WM_LBUTTONDOWN, {150 - 4, first.bottom - 6}); // the right arrow
-    EXPECT_LT(ItemRect(tabs, 1).left, 2 + 1);
+    Rect place;
+    GetWindowRect(arrows, &place);
+    MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place, (Rect{150 - 32, first.bottom - 17, 150, first.bottom - 1}));
+    int lower = -1, upper = -1;
+    SendMessage(arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+    EXPECT_EQ(lower, 0);
+    EXPECT_GT(upper, 0);
+
+    auto press = [arrows](int x) {
+        SendMouse(arrows, WM_LBUTTONDOWN, {x, 8});
+        SendMouse(arrows, WM_LBUTTONUP, {x, 8}, 0);
+    };
+    auto pos = [arrows] { return SendMessage(arrows, UDM_GETPOS32, 0, 0); };
+    press(24);                            // the right arrow
     EXPECT_EQ(ItemRect(tabs, 1).left, 2); // the row moved by one tab
-    EXPECT_EQ(CurSel(tabs), 0);           // an arrow is no tab
+    EXPECT_EQ(pos(), 1);
+    EXPECT_EQ(CurSel(tabs), 0); // an arrow is no tab
+    EXPECT_NE(GetFocus(), arrows);
     SendMessage(tabs, TCM_SETCURSEL, 5, 0);
-    EXPECT_LE(ItemRect(tabs, 5).right, 150 - 32);                  // the selection comes into view
-    SendMouse(tabs, WM_LBUTTONDOWN, {150 - 28, first.bottom - 6}); // the left arrow
+    EXPECT_LE(ItemRect(tabs, 5).right, 150 - 32); // the selection comes into view
+    EXPECT_EQ(pos(), upper);                      // and the arrows know it
+    press(24);
+    EXPECT_EQ(pos(), upper); // the end of the row
+    press(4);                // the left arrow
     EXPECT_GT(ItemRect(tabs, 5).right, 150 - 32);
+    EXPECT_EQ(pos(), upper - 1);
+
+    // Wide enough: the arrows hide and the row starts at its first tab;
+    // narrow again: the same child comes back.
+    SetWindowPos(tabs, nullptr, 0, 0, 600, 80, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_FALSE(IsWindowVisible(arrows));
+    EXPECT_EQ(ItemRect(tabs, 0).left, 2);
+    SetWindowPos(tabs, nullptr, 0, 0, 150, 80, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_TRUE(IsWindowVisible(arrows));
+    EXPECT_EQ(FindWindowEx(tabs, nullptr, UPDOWN_CLASS, nullptr), arrows);
+    SendMessage(tabs, TCM_DELETEALLITEMS, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(arrows));
 }
 
 TEST_F(TabControlTest, ClassicLook) {
@@ -183,7 +238,7 @@ TEST_F(TabControlTest, ClassicLook) {
     EXPECT_TRUE(MatchesGolden(Picture(pages), "tab-focused"));
     HWND narrow = MakeTabs({"管材", "槽钢/工字钢", "H型钢", "角钢", "棒材", "板材"}, {0, 0, 200, 50});
     SendMessage(narrow, WM_SETFONT, reinterpret_cast<WPARAM>(song), TRUE);
-    EXPECT_TRUE(MatchesGolden(Picture(narrow), "tab-overflow"));
+    EXPECT_TRUE(MatchesGolden(PictureWithChildren(narrow), "tab-overflow"));
     DestroyWindow(pages);
     DestroyWindow(narrow);
     DeleteObject(song);
