@@ -1,6 +1,8 @@
 // The "button" class in real windows on the headless display: mouse and
 // keyboard presses with the message sequence a subclass sees, automatic
 // check boxes and radio groups, parent colours, and the classic look.
+#include <functional>
+
 #include "platform/controls/ButtonApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
@@ -181,6 +183,29 @@ TEST_F(ButtonTest, AsksItsParentForColours) {
     SetWindowLongPtr(parent, GWLP_USERDATA, 0);
     EXPECT_EQ(gdi::ColorFromPixel(Picture(check).At(100, 2) & 0xFFFFFF), GetSysColor(COLOR_3DFACE));
     DeleteObject(red);
+}
+
+TEST_F(ButtonTest, EveryChangeOfStateReachesTheScreen) {
+    for (DWORD style : {BS_PUSHBUTTON, BS_AUTO3STATE, BS_AUTORADIOBUTTON, BS_GROUPBOX}) {
+        HWND button = Button(style, "前", {10, 10, 120, 40});
+        Drain();
+        const std::function<void()> changes[] = {
+            [&] { SetWindowText(button, "后来的文字"); },
+            [&] { SendMessage(button, BM_SETCHECK, BST_INDETERMINATE, 0); },
+            [&] { SendMessage(button, BM_SETSTATE, TRUE, 0); },
+            [&] { SetFocus(button); },
+            [&] { SendMessage(button, BM_SETSTATE, FALSE, 0); },
+            [&] { SetFocus(parent); },
+            [&] { EnableWindow(button, FALSE); },
+            [&] { SendMessage(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE); },
+        };
+        int step = 0;
+        for (const auto& change : changes) {
+            change();
+            EXPECT_TRUE(ScreenIsCurrent(button)) << "style " << style << ", change " << step++;
+        }
+        DestroyWindow(button);
+    }
 }
 
 // Every kind in its states, as the screen shows them.

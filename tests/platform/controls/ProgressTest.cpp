@@ -1,4 +1,6 @@
 // The progress bar's range, position and step, and how much of it is filled.
+#include <functional>
+
 #include "platform/controls/ProgressApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
@@ -56,6 +58,21 @@ TEST_F(ProgressTest, HalfTheRangeFillsHalfTheWell) {
     SendMessage(bar, PBM_SETRANGE32, 0, 0);
     picture = Picture(bar);
     EXPECT_NE(gdi::ColorFromPixel(picture.At(3, 10) & 0xFFFFFF), highlight);
+}
+
+TEST_F(ProgressTest, EveryChangeReachesTheScreen) {
+    HWND bar = Bar();
+    const std::function<void()> changes[] = {
+        [&] { SendMessage(bar, PBM_SETPOS, 40, 0); },
+        [&] { SendMessage(bar, PBM_SETRANGE, 0, MAKELPARAM(0, 50)); },
+        [&] { SendMessage(bar, PBM_STEPIT, 0, 0); },
+        [&] { SendMessage(bar, PBM_SETBARCOLOR, 0, RGB(200, 0, 0)); },
+        [&] { SendMessage(bar, PBM_SETBKCOLOR, 0, RGB(0, 0, 200)); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(ScreenIsCurrent(bar));
+    }
 }
 
 TEST_F(ProgressTest, ClassicLook) {

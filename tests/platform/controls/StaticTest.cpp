@@ -1,5 +1,7 @@
 // The "static" class: notifications, images that size the control, parent
 // colours and the classic look of each kind.
+#include <functional>
+
 #include "platform/controls/StaticApi.h"
 #include "platform/user/Icon.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
@@ -57,6 +59,21 @@ TEST_F(StaticTest, TextTakesTheParentsColours) {
     EXPECT_EQ(gdi::ColorFromPixel(picture.At(80, 15) & 0xFFFFFF), RGB(0, 255, 0));
     SetWindowLongPtr(parent, GWLP_USERDATA, 0);
     DeleteObject(green);
+}
+
+TEST_F(StaticTest, EveryChangeReachesTheScreen) {
+    HWND label = Make("static", "前", SS_LEFT | SS_SUNKEN, {10, 10, 120, 40}, 1);
+    HWND icon = Make("static", "", SS_ICON, {140, 10, 180, 50}, 2);
+    const std::function<void()> changes[] = {
+        [&] { SetWindowText(label, "后来的文字"); },
+        [&] { EnableWindow(label, FALSE); },
+        [&] { SendMessage(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_ERROR)), 0); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(ScreenIsCurrent(label));
+        EXPECT_TRUE(ScreenIsCurrent(icon));
+    }
 }
 
 TEST_F(StaticTest, ClassicLook) {

@@ -1,5 +1,7 @@
 // The status bar: docking, parts and their rectangles, texts, simple mode,
 // the size grip and the classic look.
+#include <functional>
+
 #include "platform/controls/StatusBarApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
@@ -81,6 +83,22 @@ TEST_F(StatusBarTest, DraggingTheGripSizesTheWindow) {
     GetWindowRect(parent, &window);
     EXPECT_EQ(window.Width(), 340);
     EXPECT_EQ(window.Height(), 230);
+}
+
+TEST_F(StatusBarTest, EveryChangeReachesTheScreen) {
+    HWND bar = Bar();
+    const int rights[] = {80, -1};
+    const std::function<void()> changes[] = {
+        [&] { SendMessage(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(rights)); },
+        [&] { SendMessage(bar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>("第二栏")); },
+        [&] { SendMessage(bar, SB_SETTEXT, SB_SIMPLEID, reinterpret_cast<LPARAM>("简单")); },
+        [&] { SendMessage(bar, SB_SIMPLE, TRUE, 0); },
+        [&] { SetWindowText(bar, "x"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(ScreenIsCurrent(bar));
+    }
 }
 
 TEST_F(StatusBarTest, ClassicLook) {

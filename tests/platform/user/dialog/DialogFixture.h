@@ -205,6 +205,18 @@ class ControlsTest : public ::testing::Test {
         return part;
     }
 
+    // After the queue ran dry, the screen shows the control as it would
+    // paint itself now: no state change was left without a repaint.
+    ::testing::AssertionResult ScreenIsCurrent(HWND hwnd) {
+        Drain();
+        gdi::Bitmap shown = OnScreen(hwnd), wanted = Picture(hwnd);
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                if ((shown.At(x, y) & 0xFFFFFF) != (wanted.At(x, y) & 0xFFFFFF))
+                    return ::testing::AssertionFailure() << "stale pixel at " << x << "," << y;
+        return ::testing::AssertionSuccess();
+    }
+
     std::vector<Seen> SeenOf(UINT message) const {
         std::vector<Seen> out;
         for (const Seen& s : Seens())
