@@ -16,9 +16,10 @@ run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target gravimo-demo
 	build/release/demo/gravimo-demo
 
+# The tests run under a virtual X server, so the real-window (SDL) tests run too.
 test: deps build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
-	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

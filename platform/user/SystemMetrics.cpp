@@ -1,5 +1,8 @@
 // GetSystemMetrics and SystemParametersInfo with the classic 96-dpi values.
+#include <cstring>
+
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/NonClientMetrics.h"
 #include "platform/user/User.h"
 
 namespace win {
@@ -129,9 +132,50 @@ BOOL SystemParametersInfo(UINT action, UINT param, void* data, UINT) {
     return FALSE;
 }
 
+namespace {
+
+// The classic interface font: what the stock DEFAULT_GUI_FONT is made of.
+LOGFONT InterfaceFont(LONG weight) {
+    LOGFONT font;
+    font.lfHeight = -11;
+    font.lfWeight = weight;
+    font.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(font.lfFaceName, "MS Sans Serif", LF_FACESIZE - 1);
+    return font;
+}
+
+BOOL GetNonClientMetrics(UINT size, void* data) {
+    auto* metrics = static_cast<NONCLIENTMETRICS*>(data);
+    if (!metrics || (size && size != sizeof(NONCLIENTMETRICS)) ||
+        metrics->cbSize != sizeof(NONCLIENTMETRICS)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    NONCLIENTMETRICS m;
+    m.iBorderWidth = 1;
+    m.iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    m.iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    m.iCaptionWidth = GetSystemMetrics(SM_CXSIZE);
+    m.iCaptionHeight = GetSystemMetrics(SM_CYCAPTION) - 1;
+    m.lfCaptionFont = InterfaceFont(FW_BOLD);
+    m.iSmCaptionWidth = GetSystemMetrics(SM_CXSMSIZE);
+    m.iSmCaptionHeight = GetSystemMetrics(SM_CYSMCAPTION);
+    m.lfSmCaptionFont = InterfaceFont(FW_BOLD);
+    m.iMenuWidth = GetSystemMetrics(SM_CXMENUSIZE);
+    m.iMenuHeight = GetSystemMetrics(SM_CYMENU) - 1;
+    m.lfMenuFont = InterfaceFont(FW_NORMAL);
+    m.lfStatusFont = InterfaceFont(FW_NORMAL);
+    m.lfMessageFont = InterfaceFont(FW_NORMAL);
+    *metrics = m;
+    return TRUE;
+}
+
+} // namespace
+
 // Actions that need other layers (the non-client metrics need the text
-// layer's LOGFONT) are answered in their own file.
-BOOL SystemParametersInfoCore(UINT, UINT, void*) {
+// layer's LOGFONT).
+BOOL SystemParametersInfoCore(UINT action, UINT param, void* data) {
+    if (action == SPI_GETNONCLIENTMETRICS) return GetNonClientMetrics(param, data);
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
 }

@@ -1,6 +1,8 @@
 #include "platform/user/WindowManager.h"
 
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/PaintState.h"
+#include "platform/user/menu/Menu.h"
 
 namespace win::user {
 namespace {
@@ -89,6 +91,16 @@ void WindowManager::Reset() {
 
 WindowManager& Manager() {
     static WindowManager manager;
+    // Painting, the non-client defaults and menus are part of every window's
+    // life, as on Win32: WM_PAINT, WM_NCPAINT and the system menu come without
+    // asking. They are plugged in once the manager exists, since they reach it
+    // too; menus chain onto the painting defaults, so they come second.
+    static bool defaultsInstalled = false;
+    if (!defaultsInstalled) {
+        defaultsInstalled = true;
+        InstallPaintingSeams();
+        InstallMenus();
+    }
     return manager;
 }
 

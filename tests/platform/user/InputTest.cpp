@@ -37,10 +37,12 @@ TEST_F(Input, ClickOnInactiveWindowActivatesItFirst) {
         {WM_MOUSEACTIVATE, sent},
         {WM_MOUSEACTIVATE, sent | parent | defwinproc},
         {WM_NCACTIVATE, sent | wparam, FALSE},
+        {WM_GETTEXT, sent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | wparam, WA_INACTIVE},
         {WM_WINDOWPOSCHANGING, sent | parent},
         {WM_WINDOWPOSCHANGED, sent | parent},
         {WM_NCACTIVATE, sent | parent | wparam, TRUE},
+        {WM_GETTEXT, sent | parent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | parent | wparam, WA_CLICKACTIVE},
         {WM_KILLFOCUS, sent | defwinproc},
         {WM_SETFOCUS, sent | parent | defwinproc},

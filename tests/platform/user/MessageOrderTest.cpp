@@ -29,6 +29,7 @@ TEST_F(MessageOrder, CreateVisibleOverlappedWindow) {
         {WM_WINDOWPOSCHANGING, sent},
         {WM_ACTIVATEAPP, sent | wparam, TRUE},
         {WM_NCACTIVATE, sent | wparam, TRUE},
+        {WM_GETTEXT, sent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | wparam, WA_ACTIVE},
         {HCBT_SETFOCUS, hook},
         {WM_SETFOCUS, sent | defwinproc},
@@ -78,6 +79,7 @@ TEST_F(MessageOrder, DestroyActiveWindowWithChild) {
         {WM_WINDOWPOSCHANGING, sent | parent},
         {WM_WINDOWPOSCHANGED, sent | parent},
         {WM_NCACTIVATE, sent | parent | wparam, FALSE},
+        {WM_GETTEXT, sent | parent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | parent | wparam, WA_INACTIVE},
         {WM_ACTIVATEAPP, sent | parent | wparam, FALSE},
         {WM_KILLFOCUS, sent | parent},
@@ -115,10 +117,12 @@ TEST_F(MessageOrder, ActivationMovesBetweenWindows) {
     EXPECT_TRUE(Log().Matches({
         {HCBT_ACTIVATE, hook},
         {WM_NCACTIVATE, sent | wparam | lparam, FALSE, reinterpret_cast<LPARAM>(a)},
+        {WM_GETTEXT, sent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | wparam | lparam, WA_INACTIVE, reinterpret_cast<LPARAM>(a)},
         {WM_WINDOWPOSCHANGING, sent},
         {WM_WINDOWPOSCHANGED, sent},
         {WM_NCACTIVATE, sent | wparam | lparam, TRUE, reinterpret_cast<LPARAM>(b)},
+        {WM_GETTEXT, sent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | wparam | lparam, WA_ACTIVE, reinterpret_cast<LPARAM>(b)},
         {HCBT_SETFOCUS, hook},
         {WM_KILLFOCUS, sent | defwinproc | wparam, reinterpret_cast<WPARAM>(a)},
@@ -210,6 +214,7 @@ TEST_F(MessageOrder, HideActiveWindowDeactivates) {
         {WM_WINDOWPOSCHANGING, sent},
         {WM_WINDOWPOSCHANGED, sent},
         {WM_NCACTIVATE, sent | wparam, FALSE},
+        {WM_GETTEXT, sent | defwinproc | optional}, // the caption is drawn
         {WM_ACTIVATE, sent | wparam, WA_INACTIVE},
         {WM_ACTIVATEAPP, sent | wparam, FALSE},
         {WM_KILLFOCUS, sent},

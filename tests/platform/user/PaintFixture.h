@@ -71,7 +71,6 @@ class PaintTest : public testing::Test {
         screen = headless.get();
         user::InstallDisplay(std::move(headless));
         user::ResetForTesting();
-        user::InstallPaintingSeams();
         WNDCLASSEX wc;
         wc.lpfnWndProc = ColourProc;
         wc.lpszClassName = "Colour";
@@ -81,7 +80,6 @@ class PaintTest : public testing::Test {
     }
     void TearDown() override {
         user::ResetForTesting();
-        user::RemovePaintingSeams();
         user::InstallDisplay(nullptr);
     }
 
