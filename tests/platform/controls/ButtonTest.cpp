@@ -6,7 +6,7 @@
 #include "platform/controls/ButtonApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 namespace {
 
 class ButtonTest : public ControlsTest {
@@ -241,4 +241,4 @@ TEST_F(ButtonTest, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::test::dialogs

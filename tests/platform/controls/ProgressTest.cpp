@@ -4,7 +4,7 @@
 #include "platform/controls/ProgressApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 namespace {
 
 class ProgressTest : public ControlsTest {
@@ -89,4 +89,4 @@ TEST_F(ProgressTest, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::test::dialogs

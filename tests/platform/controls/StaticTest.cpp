@@ -6,7 +6,7 @@
 #include "platform/user/Icon.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 namespace {
 
 class StaticTest : public ControlsTest {};
@@ -112,4 +112,4 @@ TEST_F(StaticTest, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::test::dialogs

@@ -5,7 +5,7 @@
 #include "platform/controls/StatusBarApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 namespace {
 
 class StatusBarTest : public ControlsTest {
@@ -114,4 +114,4 @@ TEST_F(StatusBarTest, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::test::dialogs

@@ -23,7 +23,7 @@
 #include "platform/user/WindowManager.h"
 #include "platform/user/dialog/Dialog.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 
 struct Seen {
     HWND hwnd;
@@ -229,4 +229,4 @@ class ControlsTest : public ::testing::Test {
     HFONT font = nullptr;
 };
 
-} // namespace win::test
+} // namespace win::test::dialogs

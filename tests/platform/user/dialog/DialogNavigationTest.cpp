@@ -4,7 +4,7 @@
 #include "platform/controls/StaticApi.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 namespace {
 
 class DialogNavigationTest : public ControlsTest {
@@ -207,4 +207,4 @@ TEST_F(DialogNavigationTest, ItemHelpers) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::test::dialogs

@@ -8,7 +8,7 @@
 #include "platform/user/dialog/MessageBoxLayout.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
-namespace win::test {
+namespace win::test::dialogs {
 namespace {
 
 // What a message-filter hook saw while the box ran.
@@ -177,4 +177,4 @@ TEST_F(MessageBoxTest, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::test::dialogs
