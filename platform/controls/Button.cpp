@@ -7,8 +7,10 @@
 // release inside sends BM_SETSTATE(FALSE), the automatic check change
 // (BM_SETCHECK) and then WM_COMMAND(BN_CLICKED) to the parent.
 //
-// Not done yet: owner-drawn buttons (BS_OWNERDRAW paints nothing and sends
-// no WM_DRAWITEM), BS_ICON images, BS_FLAT, hot tracking, and the '+' / '-'
+// An owner-drawn button (BS_OWNERDRAW) fills its background with the
+// parent's brush and leaves the rest to the parent's WM_DRAWITEM.
+//
+// Not done yet: BS_ICON images, BS_FLAT, hot tracking, and the '+' / '-'
 // keys of check boxes.
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "platform/gdi/GdiDraw.h"
 #include "platform/user/CtlColor.h"
 #include "platform/user/Painting.h"
+#include "platform/user/menu/OwnerDraw.h"
 
 namespace win {
 namespace {
@@ -75,6 +78,20 @@ bool PointInside(HWND hwnd, LPARAM lParam) {
 
 // ---- Painting ---------------------------------------------------------------
 
+void AskOwnerToDraw(HWND hwnd, HDC hdc, const RECT& client, const controls::ButtonDrawState& state) {
+    FillRect(hdc, &client, state.background);
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (state.pushed ? ODS_SELECTED : 0) | (state.focused ? ODS_FOCUS : 0) |
+                     (state.disabled ? ODS_DISABLED : 0);
+    item.hwndItem = hwnd;
+    item.hDC = hdc;
+    item.rcItem = client;
+    SendMessage(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
 void PaintWindow(HWND hwnd, HDC hdc) {
     ButtonData* data = DataOf(hwnd);
     DWORD style = StyleOf(hwnd);
@@ -93,10 +110,15 @@ void PaintWindow(HWND hwnd, HDC hdc) {
     GetClientRect(hwnd, &client);
     // The parent sees the DC with the control's font selected, as it will be drawn.
     HGDIOBJ oldFont = data->font ? SelectObject(hdc, data->font) : nullptr;
-    UINT ctlColor = state.kind == ButtonKind::Push ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
+    bool pushLike = state.kind == ButtonKind::Push || state.kind == ButtonKind::OwnerDraw;
+    UINT ctlColor = pushLike ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
     state.background = controls::AskParentBrush(hwnd, hdc, ctlColor);
     state.textColour = GetTextColor(hdc);
-    if (IsWindow(hwnd)) controls::PaintButton(hdc, client, state);
+    if (!IsWindow(hwnd)) return;
+    if (state.kind == ButtonKind::OwnerDraw)
+        AskOwnerToDraw(hwnd, hdc, client, state);
+    else
+        controls::PaintButton(hdc, client, state);
     if (oldFont) SelectObject(hdc, oldFont);
 }
 

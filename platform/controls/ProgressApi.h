@@ -1,11 +1,10 @@
 #pragma once
 // The progress bar ("msctls_progress32"): styles and messages with Win32's
 // names and values.
+#include "platform/controls/CommonControls.h" // PROGRESS_CLASS
 #include "platform/user/User.h"
 
 namespace win {
-
-constexpr char PROGRESS_CLASS[] = "msctls_progress32";
 
 constexpr DWORD PBS_SMOOTH = 0x01;
 constexpr DWORD PBS_VERTICAL = 0x04;

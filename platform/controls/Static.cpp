@@ -2,7 +2,9 @@
 // processing, with ellipses), icons, bitmaps, filled and framed rectangles,
 // etched lines and frames, and the sunken edge of SS_SUNKEN.
 //
-// Not done yet: SS_OWNERDRAW (no WM_DRAWITEM), SS_ENHMETAFILE, SS_USERITEM.
+// SS_OWNERDRAW leaves the drawing to the parent's WM_DRAWITEM.
+//
+// Not done yet: SS_ENHMETAFILE, SS_USERITEM.
 #include <array>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "platform/user/Icon.h"
 #include "platform/user/Painting.h"
 #include "platform/user/dialog/Dialog.h"
+#include "platform/user/menu/OwnerDraw.h"
 
 namespace win {
 namespace {
@@ -150,7 +153,17 @@ void PaintEtched(const StaticPaint& p) {
     }
 }
 
-void PaintNothing(const StaticPaint&) {}
+void PaintOwnerDrawn(const StaticPaint& p) {
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(p.hwnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (p.style & WS_DISABLED) ? ODS_DISABLED : 0;
+    item.hwndItem = p.hwnd;
+    item.hDC = p.hdc;
+    item.rcItem = p.area;
+    SendMessage(GetParent(p.hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
 
 struct PainterRow {
     DWORD type;
@@ -174,7 +187,7 @@ constexpr std::array<PainterRow, 17> kPainters{{
     {SS_ETCHEDHORZ, PaintEtched},
     {SS_ETCHEDVERT, PaintEtched},
     {SS_ETCHEDFRAME, PaintEtched},
-    {SS_OWNERDRAW, PaintNothing},
+    {SS_OWNERDRAW, PaintOwnerDrawn},
 }};
 
 void PaintWindow(HWND hwnd, HDC hdc) {

@@ -83,15 +83,19 @@ int BarHeight(HWND hwnd) {
     return std::max<int>(metrics.tmHeight + 7, data->minHeight + kTopBorder + 2);
 }
 
-// The bar keeps itself along the bottom of its parent's client area, as
-// wide as it; parents forward WM_SIZE to it after they change size.
+// The bar keeps itself along the bottom (CCS_TOP: the top) of its parent's
+// client area, as wide as it, unless CCS_NORESIZE; parents forward WM_SIZE
+// to it after they change size.
 void Dock(HWND hwnd) {
     HWND parent = GetParent(hwnd);
-    if (!parent) return;
+    DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    if (!parent || (style & CCS_NORESIZE)) return;
     RECT area;
     GetClientRect(parent, &area);
     int height = BarHeight(hwnd);
-    RECT wanted{area.left, area.bottom - height, area.right, area.bottom};
+    bool top = (style & CCS_BOTTOM) == CCS_TOP;
+    RECT wanted{area.left, top ? area.top : area.bottom - height, area.right,
+                top ? area.top + height : area.bottom};
     RECT now;
     GetWindowRect(hwnd, &now);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&now), 2);

@@ -1,11 +1,10 @@
 #pragma once
 // The status bar ("msctls_statusbar32"): styles and messages with Win32's
 // names and values. Text is UTF-8, so the plain message names carry it.
+#include "platform/controls/CommonControls.h" // STATUSCLASSNAME, CCS_*
 #include "platform/user/User.h"
 
 namespace win {
-
-constexpr char STATUSCLASSNAME[] = "msctls_statusbar32";
 
 constexpr DWORD SBARS_SIZEGRIP = 0x0100;
 

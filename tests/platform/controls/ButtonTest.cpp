@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/controls/ButtonApi.h"
+#include "platform/user/menu/OwnerDraw.h"
 #include "tests/platform/user/dialog/DialogFixture.h"
 
 namespace win::test::dialogs {
@@ -206,6 +207,38 @@ TEST_F(ButtonTest, EveryChangeOfStateReachesTheScreen) {
         }
         DestroyWindow(button);
     }
+}
+
+std::vector<UINT> ownerStates;
+
+// Draws owner-drawn items red when selected, blue otherwise.
+LRESULT OwnerParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_DRAWITEM) return DefWindowProc(hwnd, message, wParam, lParam);
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    ownerStates.push_back(item->itemState);
+    HBRUSH brush = CreateSolidBrush((item->itemState & ODS_SELECTED) ? RGB(255, 0, 0) : RGB(0, 0, 255));
+    FillRect(item->hDC, &item->rcItem, brush);
+    DeleteObject(brush);
+    return TRUE;
+}
+
+TEST_F(ButtonTest, OwnerDrawnButtonsLeaveTheirFaceToTheParent) {
+    WNDCLASSEX wc;
+    wc.lpfnWndProc = OwnerParentProc;
+    wc.lpszClassName = "OwnerParent";
+    RegisterClassEx(&wc);
+    HWND owner = CreateWindowEx(0, "OwnerParent", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, parent, nullptr,
+                                nullptr, nullptr);
+    HWND button = Make("button", "", BS_OWNERDRAW, {10, 10, 60, 30}, 5, owner);
+    ownerStates.clear();
+    Drain();
+    EXPECT_EQ(gdi::ColorFromPixel(OnScreen(button).At(20, 10) & 0xFFFFFF), RGB(0, 0, 255));
+    SetFocus(button);
+    SendMessage(button, BM_SETSTATE, TRUE, 0);
+    Drain();
+    EXPECT_EQ(gdi::ColorFromPixel(OnScreen(button).At(20, 10) & 0xFFFFFF), RGB(255, 0, 0));
+    ASSERT_FALSE(ownerStates.empty());
+    EXPECT_EQ(ownerStates.back(), ODS_SELECTED | ODS_FOCUS);
 }
 
 // Every kind in its states, as the screen shows them.

@@ -35,6 +35,15 @@ TEST_F(StatusBarTest, DocksAtTheBottomOfItsParent) {
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ(rect.bottom, client.bottom);
     EXPECT_EQ(rect.right, client.right);
+    HWND top = Make(STATUSCLASSNAME, "", CCS_TOP, {0, 50, 10, 60});
+    HWND free = Make(STATUSCLASSNAME, "", CCS_NORESIZE, {5, 50, 105, 70});
+    GetWindowRect(top, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right, client.right);
+    GetWindowRect(free, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect, (RECT{5, 50, 105, 70}));
 }
 
 TEST_F(StatusBarTest, PartsTextsAndSimpleMode) {
