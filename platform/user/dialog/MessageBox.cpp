@@ -2,10 +2,13 @@
 // "button" children, sized to its wrapped text, centred on its owner (or
 // the screen), modal: the owner is disabled while it runs its own message
 // loop, which offers every message to the WH_MSGFILTER hooks with
-// MSGF_DIALOGBOX and then to IsDialogMessage.
+// MSGF_DIALOGBOX and then to IsDialogMessage. Ctrl+C copies it as text.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/Text.h"
@@ -155,10 +158,49 @@ BuiltBox BuildBox(HWND owner, const char* text, const char* caption, UINT type, 
     return built;
 }
 
+// Ctrl+C (or Ctrl+Insert) puts the box as text on the clipboard: caption,
+// message and buttons between dashed lines, as Windows does.
+void CopyBoxText(HWND box) {
+    const std::string rule = "---------------------------\r\n";
+    std::string text = rule + GetWindowTextString(box) + "\r\n" + rule;
+    text += GetWindowTextString(GetDlgItem(box, kTextId)) + "\r\n" + rule;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassName(child, name, sizeof name);
+        if (std::string_view(name) != "button") continue;
+        std::string caption = GetWindowTextString(child);
+        std::erase(caption, '&');
+        text += caption + "   ";
+    }
+    text += "\r\n" + rule;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (!memory) return;
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    if (OpenClipboard(box)) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_TEXT, memory)) memory = nullptr;
+        CloseClipboard();
+    }
+    if (memory) GlobalFree(memory);
+}
+
+bool IsCopyKey(const MSG& msg) {
+    bool key = msg.wParam == 'C' || msg.wParam == VK_INSERT;
+    return msg.message == WM_KEYDOWN && key && GetKeyState(VK_CONTROL) < 0;
+}
+
 INT_PTR RunModal(HWND box) {
     user::LoopOptions options;
     options.filterCode = MSGF_DIALOGBOX;
-    options.preTranslate = [box](MSG& msg) { return IsWindow(box) && IsDialogMessage(box, &msg); };
+    options.preTranslate = [box](MSG& msg) {
+        if (!IsWindow(box)) return false;
+        if (IsCopyKey(msg) && (msg.hwnd == box || IsChild(box, msg.hwnd))) {
+            CopyBoxText(box);
+            return true;
+        }
+        return IsDialogMessage(box, &msg) != FALSE;
+    };
     user::RunMessageLoop(
         [box] {
             DialogState* state = StateOf(box);

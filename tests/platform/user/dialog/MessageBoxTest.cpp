@@ -158,6 +158,20 @@ TEST_F(MessageBoxTest, WithoutOwnerItIsCentredOnTheScreen) {
     EXPECT_LE(std::abs((seen.boxRect.top + seen.boxRect.bottom) - 480), 1);
 }
 
+TEST_F(MessageBoxTest, CtrlCCopiesTheBoxAsText) {
+    screen->KeyDown(VK_CONTROL);
+    screen->PressKey('C');
+    screen->KeyUp(VK_CONTROL);
+    EXPECT_EQ(Show(MB_YESNO, {VK_RETURN}), IDYES);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    auto* text = static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT)));
+    ASSERT_TRUE(text);
+    EXPECT_STREQ(text, "---------------------------\r\n提示\r\n---------------------------\r\n"
+                       "要保存修改吗？\r\n---------------------------\r\n是(Y)   否(N)   \r\n"
+                       "---------------------------\r\n");
+    CloseClipboard();
+}
+
 TEST_F(MessageBoxTest, ClassicLook) {
     struct Case {
         UINT type;
