@@ -4,9 +4,7 @@
 #include <string>
 
 #include "platform/gdi/Gdi.h"
-#if GRAVIMO_HAVE_TEXT
 #include "platform/text/Text.h"
-#endif
 
 namespace demo {
 namespace {
@@ -56,7 +54,6 @@ void Fill(HDC dc, RECT r, COLORREF color) {
 }
 
 void Label(HDC dc, int x, int y, const char* text, int height = -12, const char* face = "宋体") {
-#if GRAVIMO_HAVE_TEXT
     HFONT font = CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, face);
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
@@ -64,9 +61,6 @@ void Label(HDC dc, int x, int y, const char* text, int height = -12, const char*
     TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
     SelectObject(dc, old);
     DeleteObject(font);
-#else
-    (void)dc, (void)x, (void)y, (void)text, (void)height, (void)face;
-#endif
 }
 
 void Panel(HDC dc, RECT r, const char* title) {
@@ -199,7 +193,6 @@ void DrawRegions(HDC dc, RECT area) {
 
 void DrawTexts(HDC dc, RECT area) {
     Panel(dc, area, "文字 DrawText");
-#if GRAVIMO_HAVE_TEXT
     HFONT song = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
     HFONT sans = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
     HGDIOBJ old = SelectObject(dc, song);
@@ -220,7 +213,6 @@ void DrawTexts(HDC dc, RECT area) {
     SelectObject(dc, old);
     DeleteObject(song);
     DeleteObject(sans);
-#endif
 }
 
 } // namespace

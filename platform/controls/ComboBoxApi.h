@@ -3,14 +3,7 @@
 // GetComboBoxInfo. Names and values are Win32's.
 #include "platform/user/User.h"
 
-#if __has_include("platform/controls/ScrollBarApi.h")
 #include "platform/controls/ScrollBarApi.h" // STATE_SYSTEM_* for stateButton
-#else
-namespace win {
-constexpr DWORD STATE_SYSTEM_PRESSED = 0x00000008;
-constexpr DWORD STATE_SYSTEM_INVISIBLE = 0x00008000;
-} // namespace win
-#endif
 
 namespace win {
 

@@ -5,33 +5,13 @@
 #include "platform/controls/ListBoxApi.h"
 #include "platform/controls/ListBoxState.h"
 
-#if __has_include("platform/controls/ScrollBarApi.h")
 #include "platform/controls/ScrollBarApi.h"
-#define GRAVIMO_HAS_SCROLLBARS 1
-#endif
 
 namespace win::controls {
-
-namespace {
-
-#ifndef GRAVIMO_HAS_SCROLLBARS
-// WM_VSCROLL request codes, until the scroll bar code provides them.
-constexpr WORD SB_LINEUP = 0;
-constexpr WORD SB_LINEDOWN = 1;
-constexpr WORD SB_PAGEUP = 2;
-constexpr WORD SB_PAGEDOWN = 3;
-constexpr WORD SB_THUMBPOSITION = 4;
-constexpr WORD SB_THUMBTRACK = 5;
-constexpr WORD SB_TOP = 6;
-constexpr WORD SB_BOTTOM = 7;
-#endif
-
-} // namespace
 
 void ListUpdateScrollBar(ListBoxState& s) {
     DWORD style = ListBoxStyle(s);
     if (!(style & WS_VSCROLL) || !s.redraw) return;
-#ifdef GRAVIMO_HAS_SCROLLBARS
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     if (style & LBS_DISABLENOSCROLL) si.fMask |= SIF_DISABLENOSCROLL;
@@ -40,7 +20,6 @@ void ListUpdateScrollBar(ListBoxState& s) {
     si.nPage = static_cast<UINT>(ListPageSize(s));
     si.nPos = s.top;
     SetScrollInfo(s.hwnd, SB_VERT, &si, TRUE);
-#endif
 }
 
 LRESULT ListOnVScroll(ListBoxState& s, WPARAM wParam) {

@@ -4,18 +4,7 @@
 // Win32's.
 #include "platform/user/User.h"
 
-#if __has_include("platform/controls/CommonControls.h")
 #include "platform/controls/CommonControls.h"
-#else
-namespace win {
-struct NMHDR {
-    HWND hwndFrom = nullptr;
-    UINT_PTR idFrom = 0;
-    UINT code = 0;
-};
-constexpr UINT UDN_FIRST = 0U - 721U;
-} // namespace win
-#endif
 
 namespace win {
 

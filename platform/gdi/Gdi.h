@@ -414,7 +414,5 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int sourceX, int
 } // namespace win
 
 // The drawing primitives (shapes, lines, edges, system colours) come with
-// this header once they exist.
-#if __has_include("platform/gdi/GdiDraw.h")
+// this header.
 #include "platform/gdi/GdiDraw.h"
-#endif

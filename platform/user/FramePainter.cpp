@@ -6,10 +6,7 @@
 #include "platform/user/Icon.h"
 #include "platform/user/PaintState.h"
 #include "platform/user/Painting.h"
-#if __has_include("platform/text/Text.h")
 #include "platform/text/Text.h"
-#define GRAVIMO_FRAME_TEXT 1
-#endif
 
 namespace win::user {
 namespace {
@@ -44,7 +41,6 @@ void PaintBorders(HDC hdc, const FrameStyle& style, const FrameLayout& layout, b
 }
 
 void PaintCaptionText(HDC hdc, const Rect& area, const FrameLook& look) {
-#ifdef GRAVIMO_FRAME_TEXT
     if (area.IsEmpty() || !look.text || !*look.text) return;
     // The classic caption font: MS Sans Serif, 8 points, bold.
     HFONT font = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, 1, 0, 0, 0, 0, "MS Sans Serif");
@@ -58,9 +54,6 @@ void PaintCaptionText(HDC hdc, const Rect& area, const FrameLook& look) {
     SetBkMode(hdc, oldMode);
     SelectObject(hdc, oldFont);
     DeleteObject(font);
-#else
-    (void)hdc, (void)area, (void)look;
-#endif
 }
 
 // The glyphs of the caption buttons, drawn on a 16 x 14 button.

@@ -7,7 +7,7 @@
 #include "platform/controls/ListBoxApi.h"
 #include "platform/user/Subclass.h"
 
-namespace win::test {
+namespace win::list_test {
 namespace {
 
 const std::vector<std::string> kMaterials = {"碳钢", "不锈钢", "铝", "紫铜", "塑料"};
@@ -394,4 +394,4 @@ TEST_F(ComboBox, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::list_test

@@ -5,7 +5,7 @@
 #include "ListTestSupport.h"
 #include "platform/controls/ListBoxApi.h"
 
-namespace win::test {
+namespace win::list_test {
 namespace {
 
 class ListBox : public ListControlTest {
@@ -240,4 +240,4 @@ TEST_F(ListBox, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::list_test

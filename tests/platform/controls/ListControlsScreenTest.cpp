@@ -12,7 +12,7 @@
 #include "platform/user/PaintState.h"
 #include "platform/user/Painting.h"
 
-namespace win::test {
+namespace win::list_test {
 namespace {
 
 class ListControlsScreen : public ::testing::Test {
@@ -103,4 +103,4 @@ TEST_F(ListControlsScreen, FormWithAnOpenDropDown) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::list_test

@@ -23,7 +23,7 @@
 #include "platform/user/User.h"
 #include "platform/user/WindowManager.h"
 
-namespace win::test {
+namespace win::list_test {
 
 struct Notice {
     UINT message = 0; // WM_COMMAND, WM_NOTIFY, WM_VSCROLL, WM_HSCROLL
@@ -284,4 +284,4 @@ inline ::testing::AssertionResult MatchesGolden(const gdi::Bitmap& actual, const
     return ::testing::AssertionSuccess();
 }
 
-} // namespace win::test
+} // namespace win::list_test

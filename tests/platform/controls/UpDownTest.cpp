@@ -4,7 +4,7 @@
 #include "ListTestSupport.h"
 #include "platform/controls/UpDownApi.h"
 
-namespace win::test {
+namespace win::list_test {
 namespace {
 
 bool vetoSteps = false;
@@ -182,4 +182,4 @@ TEST_F(UpDown, ClassicLook) {
 }
 
 } // namespace
-} // namespace win::test
+} // namespace win::list_test
