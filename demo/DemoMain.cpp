@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "demo/ControlsGallery.h"
 #include "demo/DemoScene.h"
 #include "platform/display/DisplayChoice.h"
 #include "platform/display/Headless.h"
@@ -137,6 +139,19 @@ void BuildWindows() {
     ShowWindow(second, SW_SHOWNORMAL);
 }
 
+// Closes whatever is still open, so every window's state is freed.
+void DestroyAllWindows() {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND hwnd, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (HWND hwnd : windows)
+        if (IsWindow(hwnd) && !GetWindow(hwnd, GW_OWNER)) DestroyWindow(hwnd);
+}
+
 // Dispatches what is waiting, painting included, without blocking.
 void DrainQueue() {
     MSG msg;
@@ -178,14 +193,20 @@ int main(int argc, char** argv) {
     RegisterClasses();
     BuildSceneWindow();
     BuildWindows();
+    HWND gallery = demo::CreateControlsGallery(FrameProc);
+    ++openWindows;
+    ShowWindow(gallery, SW_SHOWNORMAL);
     if (screenshot) {
         DrainQueue();
         auto* headless = static_cast<display::Headless*>(&user::Display());
         auto written = headless->SaveScreenPng(screenshot);
         if (!written) std::fprintf(stderr, "gravimo-demo: %s\n", written.ErrorMessage().c_str());
+        DestroyAllWindows();
+        user::InstallDisplay(nullptr);
         return written ? 0 : 1;
     }
     int status = RunLoop(exitAfterMs);
+    DestroyAllWindows();
     user::InstallDisplay(nullptr);
     return status;
 }

@@ -5,6 +5,10 @@
 // message counts characters (Unicode code points), and a line break "\r\n"
 // counts as two.
 #include "platform/user/User.h"
+// WM_GETDLGCODE answers (DLGC_*) come with the dialog interface; the dialog
+// manager selects the whole text of a control that answers DLGC_HASSETSEL
+// when the focus reaches it by Tab.
+#include "platform/user/dialog/Dialog.h"
 
 namespace win {
 
@@ -77,16 +81,6 @@ constexpr WORD EN_ERRSPACE = 0x0500;
 constexpr WORD EN_MAXTEXT = 0x0501;
 constexpr WORD EN_HSCROLL = 0x0601;
 constexpr WORD EN_VSCROLL = 0x0602;
-
-// ---- WM_GETDLGCODE answers -------------------------------------------------
-// The dialog manager selects the whole text of a control that answers
-// DLGC_HASSETSEL when the focus reaches it by Tab.
-constexpr LRESULT DLGC_WANTARROWS = 0x0001;
-constexpr LRESULT DLGC_WANTTAB = 0x0002;
-constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
-constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
-constexpr LRESULT DLGC_HASSETSEL = 0x0008;
-constexpr LRESULT DLGC_WANTCHARS = 0x0080;
 
 // The default limit of text the user may enter.
 constexpr UINT EDIT_DEFAULT_LIMIT = 30000;
