@@ -2,18 +2,23 @@
 
 #include <utility>
 
+#include "platform/controls/ButtonApi.h"
 #include "platform/controls/ComboBoxApi.h"
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/EditApi.h"
 #include "platform/controls/HeaderApi.h"
 #include "platform/controls/ListBoxApi.h"
+#include "platform/controls/ProgressApi.h"
 #include "platform/controls/ScrollBarApi.h"
+#include "platform/controls/StaticApi.h"
+#include "platform/controls/StatusBarApi.h"
 #include "platform/controls/TabControlApi.h"
 #include "platform/controls/TrackBarApi.h"
 #include "platform/controls/UpDownApi.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Icon.h"
+#include "platform/user/dialog/Dialog.h"
 #include "platform/user/menu/Menu.h"
 
 namespace demo {
@@ -22,16 +27,57 @@ namespace {
 using namespace win;
 
 constexpr const char* kMaterials[] = {"碳钢", "不锈钢", "铝", "紫铜", "塑料", "黄铜"};
+constexpr int kMessageBoxButton = 100;
+constexpr int kStatusBar = 101;
 
 class Gallery {
   public:
     explicit Gallery(HWND parent) : parent_(parent), font_(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) {}
 
-    HWND Child(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, DWORD exStyle = 0) {
-        HWND hwnd = CreateWindowEx(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_, nullptr,
-                                   nullptr, nullptr);
+    HWND Child(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, DWORD exStyle = 0,
+               int id = 0) {
+        HWND hwnd = CreateWindowEx(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_,
+                                   reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), nullptr, nullptr);
         SendMessage(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         return hwnd;
+    }
+
+    void Buttons(int x, int y) {
+        Child("button", "普通", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, x, y, 75, 23);
+        Child("button", "默认", BS_DEFPUSHBUTTON | WS_TABSTOP, x + 82, y, 75, 23);
+        SendMessage(Child("button", "按下", BS_PUSHBUTTON, x + 164, y, 75, 23), BM_SETSTATE, TRUE, 0);
+        Child("button", "禁用", BS_PUSHBUTTON | WS_DISABLED, x + 246, y, 75, 23);
+        Child("button", "消息框(&M)...", BS_PUSHBUTTON | WS_TABSTOP, x + 328, y, 90, 23, 0, kMessageBoxButton);
+        SendMessage(Child("button", "选中", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, x, y + 30, 70, 20), BM_SETCHECK,
+                    BST_CHECKED, 0);
+        SendMessage(Child("button", "不定", BS_AUTO3STATE | WS_TABSTOP | WS_GROUP, x + 76, y + 30, 70, 20),
+                    BM_SETCHECK, BST_INDETERMINATE, 0);
+        Child("button", "未选", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, x + 152, y + 30, 70, 20);
+        Child("button", "禁用", BS_AUTOCHECKBOX | WS_DISABLED | WS_GROUP, x + 228, y + 30, 70, 20);
+        Child("button", "材料", BS_GROUPBOX | WS_GROUP, x, y + 56, 230, 48);
+        SendMessage(Child("button", "碳钢(&C)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, x + 10, y + 76, 70, 20),
+                    BM_SETCHECK, BST_CHECKED, 0);
+        Child("button", "不锈钢(&S)", BS_AUTORADIOBUTTON, x + 80, y + 76, 80, 20);
+        Child("button", "铝(&A)", BS_AUTORADIOBUTTON | WS_DISABLED, x + 164, y + 76, 60, 20);
+    }
+
+    void Statics(int x, int y) {
+        Child("static", "左对齐的文字会自动换行，显示在这里。", SS_LEFT | WS_GROUP, x, y, 120, 32);
+        Child("static", "凹陷 SS_SUNKEN", SS_SUNKEN | SS_CENTER, x + 130, y, 110, 20);
+        Child("static", "", SS_ETCHEDFRAME, x + 130, y + 26, 110, 20);
+        SendMessage(Child("static", "", SS_ICON, x + 250, y, 32, 32), STM_SETICON,
+                    reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_INFORMATION)), 0);
+        SendMessage(Child(PROGRESS_CLASS, "", 0, x, y + 52, 200, 18), PBM_SETPOS, 45, 0);
+        SendMessage(Child(PROGRESS_CLASS, "", PBS_SMOOTH, x, y + 76, 200, 18), PBM_SETPOS, 70, 0);
+    }
+
+    void Status() {
+        HWND bar = Child(STATUSCLASSNAME, "就绪", SBARS_SIZEGRIP, 0, 0, 0, 0, 0, kStatusBar);
+        int parts[] = {200, 320, -1};
+        SendMessage(bar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+        SendMessage(bar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>("就绪"));
+        SendMessage(bar, SB_SETTEXT, 1 | SBT_POPOUT, reinterpret_cast<LPARAM>("凸起"));
+        SendMessage(bar, SB_SETTEXT, 2, reinterpret_cast<LPARAM>("密度 7.85 t/m³"));
     }
 
     void Edits(int x, int y) {
@@ -144,26 +190,44 @@ HMENU GalleryMenu() {
     return bar;
 }
 
+WNDPROC framePass = nullptr;
+
+// The gallery's window: shows a message box from its button and keeps the
+// status bar docked; everything else goes to the demo's frame procedure.
+LRESULT GalleryProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == kMessageBoxButton) {
+        MessageBox(hwnd, "钢管重量已算出：27.707 kg。\n要把结果复制到剪贴板吗？", "Gravimo",
+                   MB_YESNOCANCEL | MB_ICONQUESTION);
+        return 0;
+    }
+    if (message == WM_SIZE) SendMessage(GetDlgItem(hwnd, kStatusBar), WM_SIZE, wParam, lParam);
+    return framePass(hwnd, message, wParam, lParam);
+}
+
 } // namespace
 
 HWND CreateControlsGallery(WNDPROC frameProc) {
     InitCommonControls();
     WNDCLASSEX wc;
-    wc.lpfnWndProc = frameProc;
+    framePass = frameProc;
+    wc.lpfnWndProc = GalleryProc;
     wc.lpszClassName = "DemoGallery";
     wc.hIconSm = LoadIcon(nullptr, IDI_APPLICATION);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1));
     RegisterClassEx(&wc);
-    HWND window = CreateWindowEx(0, "DemoGallery", "控件一览 — Gravimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40,
-                                 30, 720, 560, nullptr, GalleryMenu(), nullptr, nullptr);
+    HWND window = CreateWindowEx(0, "DemoGallery", "控件一览 — Gravimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20,
+                                 20, 740, 640, nullptr, GalleryMenu(), nullptr, nullptr);
     Gallery gallery(window);
-    gallery.Edits(12, 12);
-    gallery.Lists(300, 12);
-    gallery.Combos(12, 120);
-    gallery.UpDowns(380, 120);
-    gallery.ScrollBars(12, 160);
-    gallery.HeaderAndTrackBars(260, 160);
-    gallery.Tabs(12, 290);
+    gallery.Buttons(12, 10);
+    gallery.Statics(440, 10);
+    gallery.Edits(12, 124);
+    gallery.Lists(300, 124);
+    gallery.Combos(12, 232);
+    gallery.UpDowns(380, 232);
+    gallery.ScrollBars(12, 270);
+    gallery.HeaderAndTrackBars(260, 270);
+    gallery.Tabs(12, 380);
+    gallery.Status();
     return window;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/user/PaintState.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
+#include "platform/user/dialog/Dialog.h"
 
 using namespace win;
 
@@ -173,6 +174,8 @@ int RunLoop(long exitAfterMs) {
         }
         BOOL got = GetMessage(&msg, nullptr, 0, 0);
         if (got <= 0) return got == 0 ? static_cast<int>(msg.wParam) : 1;
+        // Tab, arrows, Enter, Esc and mnemonics move among the controls.
+        if (IsDialogMessage(GetActiveWindow(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

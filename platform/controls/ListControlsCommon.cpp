@@ -43,10 +43,14 @@ HBRUSH ControlColor(HWND control, HDC dc, UINT message, int fallback, int textCo
     LRESULT brush =
         parent ? SendMessage(parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control))
                : 0;
-    if (brush) return reinterpret_cast<HBRUSH>(brush);
-    SetTextColor(dc, GetSysColor(textColor));
-    SetBkColor(dc, GetSysColor(fallback));
-    return GetSysColorBrush(fallback);
+    if (!brush) {
+        SetTextColor(dc, GetSysColor(textColor));
+        SetBkColor(dc, GetSysColor(fallback));
+    }
+    // Whatever the parent chose, a disabled list or combo shows grey text,
+    // as Windows draws it.
+    if (!IsWindowEnabled(control)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    return brush ? reinterpret_cast<HBRUSH>(brush) : GetSysColorBrush(fallback);
 }
 
 } // namespace win::controls
