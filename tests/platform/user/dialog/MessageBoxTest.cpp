@@ -22,6 +22,8 @@ struct WhileOpen {
     std::vector<std::string> buttons; // captions in z-order
     std::vector<std::string> classes;
     std::optional<gdi::Bitmap> picture; // taken when the first key arrives
+    HWND active = nullptr;
+    uint32_t ownerCaption = 0; // a pixel of the owner's caption, when the first key arrives
 };
 
 WhileOpen* watching = nullptr;
@@ -51,6 +53,9 @@ LRESULT WatchingFilter(int code, WPARAM wParam, LPARAM lParam) {
         }
         if (!w.picture && msg->message == WM_KEYDOWN) {
             w.focusId = GetDlgCtrlID(GetFocus());
+            w.active = GetActiveWindow();
+            RedrawWindow(watchedOwner, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME);
+            w.ownerCaption = watchedScreen->WindowPixels(watchedOwner)->At(60, 10) & 0xFFFFFF;
             // Whatever still waits to be painted is painted first.
             RedrawWindow(w.box, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             w.picture = watchedScreen->WindowPixels(w.box);
@@ -128,6 +133,9 @@ TEST_F(MessageBoxTest, IsAModalDialogOfStaticsAndButtonsCentredOnItsOwner) {
     EXPECT_EQ(seen.classes, (std::vector<std::string>{"static", "static", "button", "button", "button"}));
     EXPECT_EQ(seen.buttons, (std::vector<std::string>{"是(&Y)", "否(&N)", "取消"}));
     EXPECT_EQ(seen.focusId, IDNO);
+    EXPECT_EQ(seen.active, seen.box);
+    EXPECT_EQ(seen.ownerCaption, gdi::PixelFromColor(GetSysColor(COLOR_INACTIVECAPTION)))
+        << "the owner's caption is drawn inactive while the box runs";
     RECT owner;
     GetWindowRect(parent, &owner);
     EXPECT_LE(std::abs((seen.boxRect.left + seen.boxRect.right) - (owner.left + owner.right)), 1);
