@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/controls/ButtonApi.h"
+#include "platform/controls/ControlData.h"
 #include "platform/controls/ButtonPaint.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ParentBrush.h"
@@ -39,7 +40,7 @@ struct ButtonData {
 };
 
 ButtonData* DataOf(HWND hwnd) {
-    return reinterpret_cast<ButtonData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<ButtonData>(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -369,13 +370,12 @@ LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
 }
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonData));
+    controls::AttachControlData<ButtonData>(hwnd);
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd) {
-    std::unique_ptr<ButtonData> data(DataOf(hwnd));
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<ButtonData>(hwnd);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/ControlRepaint.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/HeaderApi.h"
@@ -45,7 +46,7 @@ struct HeaderData {
 };
 
 HeaderData* DataOf(HWND hwnd) {
-    return reinterpret_cast<HeaderData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<HeaderData>(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -180,13 +181,12 @@ void Paint(HWND hwnd, HDC hdc, const HeaderData& data) {
 // ---- Handlers --------------------------------------------------------------------
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new HeaderData));
+    controls::AttachControlData<HeaderData>(hwnd);
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    delete DataOf(hwnd);
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<HeaderData>(hwnd);
     return DefWindowProc(hwnd, WM_NCDESTROY, wParam, lParam);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/ProgressApi.h"
+#include "platform/controls/ControlData.h"
 #include "platform/gdi/GdiDraw.h"
 #include "platform/user/Painting.h"
 
@@ -28,7 +29,7 @@ struct ProgressData {
 };
 
 ProgressData* DataOf(HWND hwnd) {
-    return reinterpret_cast<ProgressData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<ProgressData>(hwnd);
 }
 
 void Redraw(HWND hwnd) {
@@ -144,13 +145,12 @@ LRESULT OnPaint(HWND hwnd, WPARAM wParam) {
 }
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ProgressData));
+    controls::AttachControlData<ProgressData>(hwnd);
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd) {
-    std::unique_ptr<ProgressData> data(DataOf(hwnd));
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<ProgressData>(hwnd);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // focused bar shows a focus rectangle on its thumb instead of a blinking one.
 #include <memory>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/ControlRepaint.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ScrollBarPaint.h"
@@ -26,7 +27,7 @@ struct ScrollBarData {
 };
 
 ScrollBarData* DataOf(HWND hwnd) {
-    return reinterpret_cast<ScrollBarData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<ScrollBarData>(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -81,15 +82,12 @@ void Notify(HWND hwnd, WORD code, int pos = 0) {
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     // A new control's range is empty, unlike a window's bars (0 to 100).
-    auto* data = new ScrollBarData;
-    data->bar.values.max = 0;
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(data));
+    controls::AttachControlData<ScrollBarData>(hwnd)->bar.values.max = 0;
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    delete DataOf(hwnd);
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<ScrollBarData>(hwnd);
     return DefWindowProc(hwnd, WM_NCDESTROY, wParam, lParam);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/ParentBrush.h"
 #include "platform/controls/StaticApi.h"
+#include "platform/controls/ControlData.h"
 #include "platform/gdi/GdiDraw.h"
 #include "platform/text/Text.h"
 #include "platform/user/CtlColor.h"
@@ -29,7 +30,7 @@ struct StaticData {
 };
 
 StaticData* DataOf(HWND hwnd) {
-    return reinterpret_cast<StaticData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<StaticData>(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -276,13 +277,12 @@ LRESULT OnNcHitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new StaticData));
+    controls::AttachControlData<StaticData>(hwnd);
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd) {
-    std::unique_ptr<StaticData> data(DataOf(hwnd));
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<StaticData>(hwnd);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/StatusBarApi.h"
+#include "platform/controls/ControlData.h"
 #include "platform/gdi/GdiDraw.h"
 #include "platform/text/Text.h"
 #include "platform/user/Painting.h"
@@ -42,7 +43,7 @@ struct StatusBarData {
 };
 
 StatusBarData* DataOf(HWND hwnd) {
-    return reinterpret_cast<StatusBarData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<StatusBarData>(hwnd);
 }
 
 void Redraw(HWND hwnd) {
@@ -277,8 +278,7 @@ LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
 }
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    auto* data = new StatusBarData;
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(data));
+    auto* data = controls::AttachControlData<StatusBarData>(hwnd);
     if (auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
         cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
         data->parts[0].text = cs->lpszName;
@@ -286,8 +286,7 @@ LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnNcDestroy(HWND hwnd) {
-    std::unique_ptr<StatusBarData> data(DataOf(hwnd));
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<StatusBarData>(hwnd);
     return 0;
 }
 

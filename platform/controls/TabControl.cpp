@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/ControlRepaint.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TabControlData.h"
@@ -24,7 +25,7 @@ using controls::TabItem;
 constexpr LRESULT kWantArrows = 0x0001; // DLGC_WANTARROWS
 
 TabControlData* DataOf(HWND hwnd) {
-    return reinterpret_cast<TabControlData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<TabControlData>(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -85,13 +86,12 @@ void ScrollIntoView(HWND hwnd, TabControlData& data, int index) {
 // ---- Handlers ----------------------------------------------------------------
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TabControlData));
+    controls::AttachControlData<TabControlData>(hwnd);
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    delete DataOf(hwnd);
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<TabControlData>(hwnd);
     return DefWindowProc(hwnd, WM_NCDESTROY, wParam, lParam);
 }
 

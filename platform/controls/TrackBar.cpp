@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/ControlRepaint.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TrackBarApi.h"
@@ -40,7 +41,7 @@ struct TrackBarData {
 };
 
 TrackBarData* DataOf(HWND hwnd) {
-    return reinterpret_cast<TrackBarData*>(GetWindowLongPtr(hwnd, 0));
+    return controls::ControlData<TrackBarData>(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -135,13 +136,12 @@ void Paint(HWND hwnd, HDC hdc, const TrackBarData& data) {
 // ---- Handlers --------------------------------------------------------------------
 
 LRESULT OnNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TrackBarData));
+    controls::AttachControlData<TrackBarData>(hwnd);
     return DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
 }
 
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    delete DataOf(hwnd);
-    SetWindowLongPtr(hwnd, 0, 0);
+    controls::FreeControlData<TrackBarData>(hwnd);
     return DefWindowProc(hwnd, WM_NCDESTROY, wParam, lParam);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// Where a control keeps its state: one object per window, created at
+// WM_NCCREATE, found through the window's first extra pointer, and freed at
+// WM_NCDESTROY.
+#include <memory>
+
+#include "platform/user/User.h"
+
+namespace win::controls {
+
+template <typename T> T* ControlData(HWND hwnd) {
+    return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
+}
+
+template <typename T> T* AttachControlData(HWND hwnd) {
+    auto* data = new T;
+    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(data));
+    return data;
+}
+
+template <typename T> void FreeControlData(HWND hwnd) {
+    std::unique_ptr<T> data(ControlData<T>(hwnd));
+    SetWindowLongPtr(hwnd, 0, 0);
+}
+
+} // namespace win::controls
