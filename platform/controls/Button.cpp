@@ -43,12 +43,8 @@ ButtonData* DataOf(HWND hwnd) {
     return controls::ControlData<ButtonData>(hwnd);
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 DWORD TypeOf(HWND hwnd) {
-    return StyleOf(hwnd) & BS_TYPEMASK;
+    return GetWindowStyle(hwnd) & BS_TYPEMASK;
 }
 
 bool HasCheck(DWORD type) {
@@ -95,7 +91,7 @@ void AskOwnerToDraw(HWND hwnd, HDC hdc, const RECT& client, const controls::Butt
 
 void PaintWindow(HWND hwnd, HDC hdc) {
     ButtonData* data = DataOf(hwnd);
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     controls::ButtonDrawState state;
     state.kind = controls::KindOfButton(style);
     state.isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
@@ -199,7 +195,7 @@ LRESULT OnLButtonDown(HWND hwnd) {
 }
 
 LRESULT OnLButtonDblClk(HWND hwnd) {
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     // Radio buttons and BS_NOTIFY buttons report the double click; others
     // take it as a second press.
     if ((style & BS_NOTIFY) || IsRadio(style & BS_TYPEMASK)) {
@@ -253,7 +249,7 @@ LRESULT OnKeyUp(HWND hwnd, WPARAM key) {
 LRESULT OnSetFocus(HWND hwnd) {
     DataOf(hwnd)->focused = true;
     Redraw(hwnd);
-    if (StyleOf(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, BN_SETFOCUS);
+    if (GetWindowStyle(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, BN_SETFOCUS);
     return 0;
 }
 
@@ -266,7 +262,7 @@ LRESULT OnKillFocus(HWND hwnd) {
     if (pressing) Release(hwnd, false);
     if (!IsWindow(hwnd)) return 0;
     Redraw(hwnd);
-    if (StyleOf(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, BN_KILLFOCUS);
+    if (GetWindowStyle(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, BN_KILLFOCUS);
     return 0;
 }
 
@@ -286,7 +282,7 @@ LRESULT OnBmSetCheck(HWND hwnd, WPARAM wParam) {
     }
     // The checked radio button of a group is the one Tab stops at.
     if (IsRadio(type)) {
-        DWORD style = StyleOf(hwnd);
+        DWORD style = GetWindowStyle(hwnd);
         DWORD wanted = check ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
         if (wanted != style) SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(wanted));
     }
@@ -308,12 +304,12 @@ LRESULT OnBmSetState(HWND hwnd, WPARAM wParam) {
     if (pushed == data->pushed) return 0;
     data->pushed = pushed;
     Redraw(hwnd);
-    if (StyleOf(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, pushed ? BN_HILITE : BN_UNHILITE);
+    if (GetWindowStyle(hwnd) & BS_NOTIFY) controls::NotifyParent(hwnd, pushed ? BN_HILITE : BN_UNHILITE);
     return 0;
 }
 
 LRESULT OnBmSetStyle(HWND hwnd, WPARAM wParam, LPARAM redraw) {
-    DWORD style = (StyleOf(hwnd) & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
+    DWORD style = (GetWindowStyle(hwnd) & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
     SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style));
     if (redraw) Redraw(hwnd);
     return 0;

@@ -49,10 +49,6 @@ HeaderData* DataOf(HWND hwnd) {
     return controls::ControlData<HeaderData>(hwnd);
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 int Count(const HeaderData& data) {
     return static_cast<int>(data.items.size());
 }
@@ -242,7 +238,7 @@ LRESULT OnLayout(HWND hwnd, const HeaderData& data, HDLAYOUT* layout) {
     GetTextMetrics(dc, &tm);
     SelectObject(dc, old);
     DeleteDC(dc);
-    int height = (StyleOf(hwnd) & HDS_HIDDEN) ? 0 : tm.tmHeight + 6;
+    int height = (GetWindowStyle(hwnd) & HDS_HIDDEN) ? 0 : tm.tmHeight + 6;
     RECT& r = *layout->prc;
     *layout->pwpos = WINDOWPOS{hwnd, nullptr, r.left, r.top, r.Width(), height, SWP_NOZORDER};
     r.top += height;
@@ -278,7 +274,7 @@ LRESULT OnLButtonDown(HWND hwnd, HeaderData& data, LPARAM lParam) {
         data.dragItem = hit.iItem;
         data.dragOffset = p.x - ItemRect(hwnd, data, hit.iItem).right;
         SetCapture(hwnd);
-    } else if (hit.flags == HHT_ONHEADER && (StyleOf(hwnd) & HDS_BUTTONS)) {
+    } else if (hit.flags == HHT_ONHEADER && (GetWindowStyle(hwnd) & HDS_BUTTONS)) {
         data.drag = Drag::Button;
         data.dragItem = hit.iItem;
         data.pressedShown = true;

@@ -30,16 +30,12 @@ ScrollBarData* DataOf(HWND hwnd) {
     return controls::ControlData<ScrollBarData>(hwnd);
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool IsVertical(HWND hwnd) {
-    return StyleOf(hwnd) & SBS_VERT;
+    return GetWindowStyle(hwnd) & SBS_VERT;
 }
 
 bool IsSizeBox(HWND hwnd) {
-    return StyleOf(hwnd) & (SBS_SIZEBOX | SBS_SIZEGRIP);
+    return GetWindowStyle(hwnd) & (SBS_SIZEBOX | SBS_SIZEGRIP);
 }
 
 Rect ClientOf(HWND hwnd) {
@@ -57,7 +53,7 @@ void Paint(HWND hwnd, HDC hdc) {
     if (!data || !hdc) return;
     Rect client = ClientOf(hwnd);
     if (IsSizeBox(hwnd)) {
-        controls::PaintSizeBox(hdc, client, StyleOf(hwnd) & SBS_SIZEGRIP);
+        controls::PaintSizeBox(hdc, client, GetWindowStyle(hwnd) & SBS_SIZEGRIP);
         return;
     }
     controls::ScrollBarLook look;
@@ -153,13 +149,13 @@ LRESULT OnGetScrollBarInfo(HWND hwnd, const ScrollBarData& data, SCROLLBARINFO* 
     if (data.bar.disabledArrows & ESB_DISABLE_LTUP) info->rgstate[1] |= STATE_SYSTEM_UNAVAILABLE;
     if (data.bar.disabledArrows & ESB_DISABLE_RTDN) info->rgstate[5] |= STATE_SYSTEM_UNAVAILABLE;
     if (!g.HasThumb()) info->rgstate[2] = info->rgstate[3] = info->rgstate[4] = STATE_SYSTEM_INVISIBLE;
-    if (!(StyleOf(hwnd) & WS_VISIBLE)) info->rgstate[0] |= STATE_SYSTEM_INVISIBLE;
+    if (!(GetWindowStyle(hwnd) & WS_VISIBLE)) info->rgstate[0] |= STATE_SYSTEM_INVISIBLE;
     return TRUE;
 }
 
 LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam) {
     if (IsSizeBox(hwnd)) return 0;
-    if (StyleOf(hwnd) & WS_TABSTOP) SetFocus(hwnd);
+    if (GetWindowStyle(hwnd) & WS_TABSTOP) SetFocus(hwnd);
     controls::ScrollBarSite site;
     site.hwnd = hwnd;
     site.vertical = IsVertical(hwnd);

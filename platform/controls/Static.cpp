@@ -33,12 +33,8 @@ StaticData* DataOf(HWND hwnd) {
     return controls::ControlData<StaticData>(hwnd);
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 DWORD TypeOf(HWND hwnd) {
-    return StyleOf(hwnd) & SS_TYPEMASK;
+    return GetWindowStyle(hwnd) & SS_TYPEMASK;
 }
 
 void Redraw(HWND hwnd) {
@@ -193,7 +189,7 @@ constexpr std::array<PainterRow, 17> kPainters{{
 
 void PaintWindow(HWND hwnd, HDC hdc) {
     StaticData* data = DataOf(hwnd);
-    StaticPaint p{hwnd, hdc, StyleOf(hwnd), {}, nullptr, data};
+    StaticPaint p{hwnd, hdc, GetWindowStyle(hwnd), {}, nullptr, data};
     GetClientRect(hwnd, &p.area);
     int saved = SaveDC(hdc);
     if (data->font) SelectObject(hdc, data->font);
@@ -221,7 +217,7 @@ LRESULT OnPaint(HWND hwnd, WPARAM wParam) {
 
 // An icon or bitmap static takes the size of its image unless told not to.
 void FitToImage(HWND hwnd, Size size) {
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     if ((style & (SS_CENTERIMAGE | SS_REALSIZECONTROL)) || size.cx <= 0) return;
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -261,18 +257,18 @@ LRESULT OnSetText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnEnable(HWND hwnd, WPARAM enabled) {
     Redraw(hwnd);
-    if (StyleOf(hwnd) & SS_NOTIFY) controls::NotifyParent(hwnd, enabled ? STN_ENABLE : STN_DISABLE);
+    if (GetWindowStyle(hwnd) & SS_NOTIFY) controls::NotifyParent(hwnd, enabled ? STN_ENABLE : STN_DISABLE);
     return 0;
 }
 
 LRESULT OnNotifyClick(HWND hwnd, WORD code) {
-    if (StyleOf(hwnd) & SS_NOTIFY) controls::NotifyParent(hwnd, code);
+    if (GetWindowStyle(hwnd) & SS_NOTIFY) controls::NotifyParent(hwnd, code);
     return 0;
 }
 
 LRESULT OnNcHitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     // Without SS_NOTIFY a static is see-through for the mouse.
-    if (!(StyleOf(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
+    if (!(GetWindowStyle(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
     return DefWindowProc(hwnd, WM_NCHITTEST, wParam, lParam);
 }
 

@@ -28,10 +28,6 @@ TabControlData* DataOf(HWND hwnd) {
     return controls::ControlData<TabControlData>(hwnd);
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 int Count(const TabControlData& data) {
     return static_cast<int>(data.items.size());
 }
@@ -228,7 +224,7 @@ LRESULT OnHScroll(HWND hwnd, TabControlData& data, WPARAM wParam, LPARAM lParam)
 LRESULT OnLButtonDown(HWND hwnd, TabControlData& data, LPARAM lParam) {
     int index = TabAt(hwnd, data, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     if (index < 0) return 0;
-    if (!(StyleOf(hwnd) & TCS_FOCUSNEVER)) SetFocus(hwnd);
+    if (!(GetWindowStyle(hwnd) & TCS_FOCUSNEVER)) SetFocus(hwnd);
     SendMessage(hwnd, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
     return 0;
 }
@@ -329,7 +325,7 @@ TabRow TabRowOf(HWND hwnd, const TabControlData& data) {
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     int height = data.itemSize.cy > 0 ? data.itemSize.cy : tm.tmHeight + 2 * data.padding.cy + 1;
-    bool fixed = (StyleOf(hwnd) & TCS_FIXEDWIDTH) && data.itemSize.cx > 0;
+    bool fixed = (GetWindowStyle(hwnd) & TCS_FIXEDWIDTH) && data.itemSize.cx > 0;
     std::vector<int> widths;
     for (const TabItem& item : data.items) {
         SIZE extent{0, 0};

@@ -44,18 +44,14 @@ TrackBarData* DataOf(HWND hwnd) {
     return controls::ControlData<TrackBarData>(hwnd);
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool IsVertical(HWND hwnd) {
-    return StyleOf(hwnd) & TBS_VERT;
+    return GetWindowStyle(hwnd) & TBS_VERT;
 }
 
 TrackBarLayout LayoutOf(HWND hwnd, const TrackBarData& data) {
     Rect client;
     GetClientRect(hwnd, &client);
-    return controls::LayOutTrackBar(StyleOf(hwnd), {client.Width(), client.Height()}, data.values);
+    return controls::LayOutTrackBar(GetWindowStyle(hwnd), {client.Width(), client.Height()}, data.values);
 }
 
 int Along(HWND hwnd, Point p) {
@@ -117,7 +113,7 @@ void Paint(HWND hwnd, HDC hdc, const TrackBarData& data) {
     bool items = answer & CDRF_NOTIFYITEMDRAW;
     PaintBackground(hwnd, hdc, client);
     TrackBarLayout layout = LayoutOf(hwnd, data);
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     Rect ticks = layout.ticksArea.Union(layout.ticksArea2);
     cd.Item(items, TBCD_TICS, ticks, state, [&] { controls::PaintTrackTicks(hdc, style, layout); });
     cd.Item(items, TBCD_CHANNEL, layout.channel, state, [&] { controls::PaintTrackChannel(hdc, layout); });
@@ -184,7 +180,7 @@ LRESULT OnSetTicFreq(HWND hwnd, TrackBarData& data, WPARAM freq) {
 }
 
 LRESULT OnSetThumbLength(HWND hwnd, TrackBarData& data, WPARAM length) {
-    if (StyleOf(hwnd) & TBS_FIXEDLENGTH) data.values.thumbLength = std::max(4, static_cast<int>(length));
+    if (GetWindowStyle(hwnd) & TBS_FIXEDLENGTH) data.values.thumbLength = std::max(4, static_cast<int>(length));
     controls::Repaint(hwnd);
     return 0;
 }
@@ -214,7 +210,7 @@ LRESULT OnLButtonDown(HWND hwnd, TrackBarData& data, LPARAM lParam) {
     SetCapture(hwnd);
     data.lastMouse = p;
     TrackBarLayout layout = LayoutOf(hwnd, data);
-    if (layout.thumb.Contains(p) && !(StyleOf(hwnd) & TBS_NOTHUMB)) {
+    if (layout.thumb.Contains(p) && !(GetWindowStyle(hwnd) & TBS_NOTHUMB)) {
         data.press = Press::Thumb;
         data.grab = Along(hwnd, p) -
                     controls::TrackPixelOf(layout.channel, IsVertical(hwnd), data.values, data.values.pos);

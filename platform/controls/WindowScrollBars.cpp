@@ -14,10 +14,6 @@ std::unordered_map<HWND, WindowBars>& AllBars() {
     return bars;
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool IsVerticalBar(int bar) {
     return bar == SB_VERT;
 }
@@ -56,7 +52,7 @@ void FrameChanged(HWND hwnd) {
 }
 
 void SetStyleBits(HWND hwnd, DWORD bits, bool on) {
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     DWORD wanted = on ? (style | bits) : (style & ~bits);
     if (wanted == style) return;
     SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(wanted));
@@ -116,7 +112,7 @@ LRESULT CallPrevious(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 // handler lays out borders and caption only, and the bars are taken from
 // the client area it leaves.
 void CarveBars(HWND hwnd, RECT& client) {
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     bool left = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR;
     int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
     if ((style & WS_VSCROLL) && client.Width() >= cx) {
@@ -130,7 +126,7 @@ void CarveBars(HWND hwnd, RECT& client) {
 
 LRESULT OnNcCalcSize(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CallPrevious(hwnd, message, wParam, lParam);
-    if (!lParam || !Previous()[message] || (StyleOf(hwnd) & WS_MINIMIZE)) return result;
+    if (!lParam || !Previous()[message] || (GetWindowStyle(hwnd) & WS_MINIMIZE)) return result;
     RECT* rect =
         wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     CarveBars(hwnd, *rect);
@@ -138,12 +134,12 @@ LRESULT OnNcCalcSize(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool IsSizableCorner(HWND hwnd) {
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     return (style & WS_THICKFRAME) && !(style & (WS_MAXIMIZE | WS_CHILD));
 }
 
 LRESULT OnNcHitTest(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (StyleOf(hwnd) & (WS_HSCROLL | WS_VSCROLL)) {
+    if (GetWindowStyle(hwnd) & (WS_HSCROLL | WS_VSCROLL)) {
         Point origin = WindowOrigin(hwnd);
         Point p{GET_X_LPARAM(lParam) - origin.x, GET_Y_LPARAM(lParam) - origin.y};
         WindowBarRects rects = WindowBarRectsOf(hwnd);
@@ -156,7 +152,7 @@ LRESULT OnNcHitTest(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnNcPaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CallPrevious(hwnd, message, wParam, lParam);
-    if (StyleOf(hwnd) & (WS_HSCROLL | WS_VSCROLL)) RepaintBars(hwnd);
+    if (GetWindowStyle(hwnd) & (WS_HSCROLL | WS_VSCROLL)) RepaintBars(hwnd);
     return result;
 }
 
@@ -192,7 +188,7 @@ WindowBars* WindowBarsOf(HWND hwnd) {
 
 WindowBarRects WindowBarRectsOf(HWND hwnd) {
     WindowBarRects out;
-    DWORD style = StyleOf(hwnd);
+    DWORD style = GetWindowStyle(hwnd);
     if (!(style & (WS_HSCROLL | WS_VSCROLL)) || (style & WS_MINIMIZE)) return out;
     Rect window;
     GetWindowRect(hwnd, &window);
@@ -239,14 +235,14 @@ int SetWindowScrollInfo(HWND hwnd, int bar, const SCROLLINFO& info, bool redraw)
     ScrollBarState& state = StateOf(*bars, bar);
     ApplyScrollInfo(state.values, info);
     if (info.fMask & (SIF_RANGE | SIF_PAGE)) UpdateVisibility(hwnd, *bars, bar, info.fMask);
-    if (redraw && (StyleOf(hwnd) & StyleBit(bar))) RepaintBars(hwnd);
+    if (redraw && (GetWindowStyle(hwnd) & StyleBit(bar))) RepaintBars(hwnd);
     return state.values.pos;
 }
 
 BOOL GetWindowScrollInfo(HWND hwnd, int bar, SCROLLINFO& info) {
     if (!IsWindow(hwnd)) return FALSE;
     bool known = AllBars().count(hwnd) != 0;
-    if (!known && !(StyleOf(hwnd) & StyleBit(bar))) {
+    if (!known && !(GetWindowStyle(hwnd) & StyleBit(bar))) {
         SetLastError(1447); // ERROR_NO_SCROLLBARS
         return FALSE;
     }

@@ -14,10 +14,6 @@
 namespace win::user {
 namespace {
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 FrameLayout LayoutOf(HWND hwnd, const FrameStyle& style) {
     Rect window = ScreenWindowRect(hwnd);
     return LayOutFrame(style, {window.Width(), window.Height()});
@@ -88,7 +84,7 @@ LRESULT OnNcActivate(HWND hwnd, WPARAM active) {
     Window* record = FindWindowRecord(hwnd);
     if (!record) return TRUE;
     PaintStateOf(*record).active = active != 0;
-    if (StyleOf(hwnd) & WS_VISIBLE) OnNcPaint(hwnd, 1);
+    if (GetWindowStyle(hwnd) & WS_VISIBLE) OnNcPaint(hwnd, 1);
     return TRUE;
 }
 
@@ -134,7 +130,7 @@ LRESULT OnPrint(HWND hwnd, HDC hdc, LPARAM flags) {
         for (HWND next = last; next; next = GetWindow(next, GW_HWNDNEXT))
             last = next;
         for (HWND child = last; child; child = GetWindow(child, GW_HWNDPREV)) {
-            if (!(StyleOf(child) & WS_VISIBLE)) continue;
+            if (!(GetWindowStyle(child) & WS_VISIBLE)) continue;
             Rect r = ScreenWindowRect(child);
             int childSaved = SaveDC(hdc);
             OffsetViewportOrgEx(hdc, r.left - client.left, r.top - client.top, nullptr);
@@ -174,7 +170,7 @@ WPARAM ButtonCommand(HWND hwnd, LRESULT hit) {
 LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
     auto code = static_cast<LRESULT>(hit);
     if (code == HTCAPTION) {
-        if (!(StyleOf(hwnd) & WS_CHILD)) SetActiveWindow(hwnd);
+        if (!(GetWindowStyle(hwnd) & WS_CHILD)) SetActiveWindow(hwnd);
         if (!IsZoomed(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
     } else if (code >= HTLEFT && code <= HTBOTTOMRIGHT) {
         SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(code - HTLEFT + WMSZ_LEFT), lParam);
@@ -192,7 +188,7 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
 LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam) {
     auto code = static_cast<LRESULT>(hit);
     if (code == HTCAPTION) {
-        DWORD style = StyleOf(hwnd);
+        DWORD style = GetWindowStyle(hwnd);
         if (IsZoomed(hwnd) || IsIconic(hwnd))
             SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
         else if (style & WS_MAXIMIZEBOX)
@@ -215,13 +211,13 @@ LRESULT OnIcon(HWND hwnd, UINT message, WPARAM which, LPARAM icon) {
     HICON& slot = which == ICON_BIG ? state.bigIcon : state.smallIcon;
     HICON previous = slot;
     slot = reinterpret_cast<HICON>(icon);
-    if ((StyleOf(hwnd) & WS_VISIBLE) && FrameStyleOf(hwnd).caption) OnNcPaint(hwnd, 1);
+    if ((GetWindowStyle(hwnd) & WS_VISIBLE) && FrameStyleOf(hwnd).caption) OnNcPaint(hwnd, 1);
     return reinterpret_cast<LRESULT>(previous);
 }
 
 // The caption shows the window text: after WM_SETTEXT it is drawn again.
 void FrameOwesPaint(HWND hwnd) {
-    if (!(StyleOf(hwnd) & WS_VISIBLE) || !FrameStyleOf(hwnd).caption) return;
+    if (!(GetWindowStyle(hwnd) & WS_VISIBLE) || !FrameStyleOf(hwnd).caption) return;
     Rect window = ScreenWindowRect(hwnd);
     gdi::Region frame = gdi::Region(window).Subtract(gdi::Region(ScreenClientRect(hwnd)));
     ApplyRedraw(hwnd, frame, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);

@@ -17,10 +17,6 @@ using user::PaintStateOf;
 using user::ScreenClientRect;
 using user::ScreenWindowRect;
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 // A region handle's region moved to the screen position of hwnd's client area.
 std::optional<gdi::Region> ClientRegionOnScreen(HWND hwnd, HRGN region) {
     auto* object = gdi::ObjectTable::Instance().Get<gdi::RegionObject>(region);
@@ -44,14 +40,14 @@ gdi::Region RedrawArea(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
 
 bool NeedsPaint(HWND hwnd) {
     user::Window* record = FindWindowRecord(hwnd);
-    if (!record || !(StyleOf(hwnd) & WS_VISIBLE)) return false;
+    if (!record || !(GetWindowStyle(hwnd) & WS_VISIBLE)) return false;
     const PaintState& state = PaintStateOf(*record);
     return !state.update.IsEmpty() || state.internalPaint || state.ncPaint;
 }
 
 // Parents before children, top-level windows from the top of the z-order.
 HWND FirstNeedingPaint(HWND hwnd) {
-    if (!(StyleOf(hwnd) & WS_VISIBLE)) return nullptr;
+    if (!(GetWindowStyle(hwnd) & WS_VISIBLE)) return nullptr;
     if (NeedsPaint(hwnd)) return hwnd;
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (HWND found = FirstNeedingPaint(child)) return found;
@@ -128,14 +124,14 @@ void ApplyRedraw(HWND hwnd, const gdi::Region& area, UINT flags) {
     if (flags & RDW_NOINTERNALPAINT) state.internalPaint = false;
 
     bool children =
-        (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(StyleOf(hwnd) & WS_CLIPCHILDREN));
+        (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(GetWindowStyle(hwnd) & WS_CLIPCHILDREN));
     if (!children) return;
     // A child covered by the area is painted whole, frame included: its
     // parent's erasing may have drawn over its border.
     UINT childFlags = (flags & RDW_INVALIDATE) ? flags | RDW_FRAME : flags;
     gdi::Region inClient = area.Intersect(client);
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!(StyleOf(child) & WS_VISIBLE)) continue;
+        if (!(GetWindowStyle(child) & WS_VISIBLE)) continue;
         gdi::Region childArea = inClient.Intersect(ScreenWindowRect(child));
         if (!childArea.IsEmpty() || (flags & (RDW_INTERNALPAINT | RDW_NOINTERNALPAINT)))
             ApplyRedraw(child, childArea, childFlags);
@@ -169,7 +165,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
         return TRUE;
     }
     if (!ValidWindow(hwnd)) return FALSE;
-    if (!(StyleOf(hwnd) & WS_VISIBLE) && !(flags & RDW_VALIDATE)) return TRUE;
+    if (!(GetWindowStyle(hwnd) & WS_VISIBLE) && !(flags & RDW_VALIDATE)) return TRUE;
     user::ApplyRedraw(hwnd, RedrawArea(hwnd, rect, region, flags), flags);
     if (flags & RDW_UPDATENOW) {
         UpdateNow(hwnd, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));

@@ -772,6 +772,10 @@ BOOL IsWindow(HWND hwnd);
 HWND GetDesktopWindow();
 
 LONG GetWindowLong(HWND hwnd, int index);
+// The window's style bits (0 for a stale handle).
+inline DWORD GetWindowStyle(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
 LONG SetWindowLong(HWND hwnd, int index, LONG value);
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);

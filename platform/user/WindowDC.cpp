@@ -29,12 +29,8 @@ std::vector<HDC>& OpenDcs() {
     return dcs;
 }
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool IsChildWindow(HWND hwnd) {
-    return (StyleOf(hwnd) & WS_CHILD) != 0;
+    return (GetWindowStyle(hwnd) & WS_CHILD) != 0;
 }
 
 gdi::Region ScreenShape(HWND hwnd) {
@@ -50,14 +46,14 @@ gdi::Region ScreenShape(HWND hwnd) {
 gdi::Region SiblingsAbove(HWND hwnd) {
     gdi::Region above;
     for (HWND w = GetWindow(hwnd, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
-        if (StyleOf(w) & WS_VISIBLE) above = above.Union(ScreenShape(w));
+        if (GetWindowStyle(w) & WS_VISIBLE) above = above.Union(ScreenShape(w));
     return above;
 }
 
 gdi::Region VisibleChildren(HWND hwnd) {
     gdi::Region children;
     for (HWND w = GetWindow(hwnd, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (StyleOf(w) & WS_VISIBLE) children = children.Union(ScreenShape(w));
+        if (GetWindowStyle(w) & WS_VISIBLE) children = children.Union(ScreenShape(w));
     return children;
 }
 
@@ -73,7 +69,7 @@ DcRequest ReadFlags(HWND hwnd, DWORD flags) {
     request.clipChildren = (flags & DCX_CLIPCHILDREN) != 0;
     request.clipSiblings = (flags & DCX_CLIPSIBLINGS) != 0;
     if (flags & DCX_USESTYLE) {
-        DWORD style = StyleOf(hwnd);
+        DWORD style = GetWindowStyle(hwnd);
         // The window DC of a window never leaves out its children: they
         // may be drawn over on purpose (a frame painted across them).
         request.clipChildren |= !request.window && (style & WS_CLIPCHILDREN);
@@ -92,7 +88,7 @@ gdi::Region VisibleRegion(HWND hwnd, const DcRequest& request) {
         HWND parent = GetAncestor(child, GA_PARENT);
         if (!parent || parent == GetDesktopWindow()) break;
         visible = visible.Intersect(gdi::Region(ScreenClientRect(parent))).Intersect(ScreenShape(parent));
-        if (IsChildWindow(parent) && (StyleOf(parent) & WS_CLIPSIBLINGS))
+        if (IsChildWindow(parent) && (GetWindowStyle(parent) & WS_CLIPSIBLINGS))
             visible = visible.Subtract(SiblingsAbove(parent));
         child = parent;
     }

@@ -15,12 +15,8 @@
 namespace win::user {
 namespace {
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool IsTopLevel(HWND hwnd) {
-    return !(StyleOf(hwnd) & WS_CHILD);
+    return !(GetWindowStyle(hwnd) & WS_CHILD);
 }
 
 void FillDesktopColour(gdi::Bitmap& bitmap) {
@@ -129,7 +125,7 @@ namespace {
 
 void TopLevelChanged(HWND hwnd, const Rect& oldWindow, bool wasVisible, UINT flags) {
     Rect now = ScreenWindowRect(hwnd);
-    bool visible = (StyleOf(hwnd) & WS_VISIBLE) != 0;
+    bool visible = (GetWindowStyle(hwnd) & WS_VISIBLE) != 0;
     bool resized = now.Width() != oldWindow.Width() || now.Height() != oldWindow.Height();
     EnsureSurface(hwnd);
     bool repaint = (visible && !wasVisible) || resized || (flags & SWP_FRAMECHANGED);
@@ -139,7 +135,7 @@ void TopLevelChanged(HWND hwnd, const Rect& oldWindow, bool wasVisible, UINT fla
 
 void ChildChanged(HWND hwnd, const Rect& oldWindow, bool wasVisible, UINT flags) {
     HWND parent = GetAncestor(hwnd, GA_PARENT);
-    bool visible = (StyleOf(hwnd) & WS_VISIBLE) != 0;
+    bool visible = (GetWindowStyle(hwnd) & WS_VISIBLE) != 0;
     Rect now;
     GetWindowRect(hwnd, &now);
     Point origin{0, 0};
@@ -157,7 +153,7 @@ void ChildChanged(HWND hwnd, const Rect& oldWindow, bool wasVisible, UINT flags)
 
 void OnWindowPosChanged(HWND hwnd, const Rect& oldWindow, const Rect&, UINT flags) {
     if (!FindWindowRecord(hwnd)) return;
-    bool visible = (StyleOf(hwnd) & WS_VISIBLE) != 0;
+    bool visible = (GetWindowStyle(hwnd) & WS_VISIBLE) != 0;
     bool wasVisible = (flags & SWP_SHOWWINDOW) ? false : (flags & SWP_HIDEWINDOW) ? true : visible;
     if (IsTopLevel(hwnd))
         TopLevelChanged(hwnd, oldWindow, wasVisible, flags);
@@ -167,7 +163,7 @@ void OnWindowPosChanged(HWND hwnd, const Rect& oldWindow, const Rect&, UINT flag
 
 void OnZOrderChanged(HWND hwnd) {
     // A child raised over its siblings shows parts that were covered.
-    if (!IsTopLevel(hwnd) && (StyleOf(hwnd) & WS_VISIBLE))
+    if (!IsTopLevel(hwnd) && (GetWindowStyle(hwnd) & WS_VISIBLE))
         ApplyRedraw(hwnd, gdi::Region(ScreenWindowRect(hwnd)),
                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

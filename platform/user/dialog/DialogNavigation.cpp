@@ -11,10 +11,6 @@ namespace win {
 namespace dialog {
 namespace {
 
-DWORD StyleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 LRESULT DialogCode(HWND hwnd, MSG* msg = nullptr) {
     WPARAM key = msg ? msg->wParam : 0;
     return SendMessage(hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(msg));
@@ -38,21 +34,21 @@ void CollectControls(HWND parent, std::vector<HWND>& out) {
 }
 
 bool IsTabStop(HWND hwnd) {
-    return (StyleOf(hwnd) & WS_TABSTOP) && Usable(hwnd);
+    return (GetWindowStyle(hwnd) & WS_TABSTOP) && Usable(hwnd);
 }
 
 // The siblings of control that form its group: from the nearest WS_GROUP
 // sibling at or before it up to the next WS_GROUP sibling.
 std::vector<HWND> GroupOf(HWND control) {
     HWND first = control;
-    while (!(StyleOf(first) & WS_GROUP)) {
+    while (!(GetWindowStyle(first) & WS_GROUP)) {
         HWND previous = GetWindow(first, GW_HWNDPREV);
         if (!previous) break;
         first = previous;
     }
     std::vector<HWND> group;
     for (HWND sibling = first; sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling != first && (StyleOf(sibling) & WS_GROUP)) break;
+        if (sibling != first && (GetWindowStyle(sibling) & WS_GROUP)) break;
         group.push_back(sibling);
     }
     return group;
@@ -99,7 +95,7 @@ char32_t MnemonicOf(const std::string& text) {
 bool SendsMnemonic(HWND control, char32_t key) {
     if (!Usable(control)) return false;
     LRESULT code = DialogCode(control);
-    if ((code & DLGC_STATIC) && (StyleOf(control) & kSsNoPrefix)) return false;
+    if ((code & DLGC_STATIC) && (GetWindowStyle(control) & kSsNoPrefix)) return false;
     return MnemonicOf(GetWindowTextString(control)) == key;
 }
 
