@@ -32,7 +32,8 @@ constexpr int kStatusBar = 101;
 
 class Gallery {
   public:
-    explicit Gallery(HWND parent) : parent_(parent), font_(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) {}
+    explicit Gallery(HWND parent)
+        : parent_(parent), font_(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) {}
 
     HWND Child(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, DWORD exStyle = 0,
                int id = 0) {
@@ -47,16 +48,18 @@ class Gallery {
         Child("button", "默认", BS_DEFPUSHBUTTON | WS_TABSTOP, x + 82, y, 75, 23);
         SendMessage(Child("button", "按下", BS_PUSHBUTTON, x + 164, y, 75, 23), BM_SETSTATE, TRUE, 0);
         Child("button", "禁用", BS_PUSHBUTTON | WS_DISABLED, x + 246, y, 75, 23);
-        Child("button", "消息框(&M)...", BS_PUSHBUTTON | WS_TABSTOP, x + 328, y, 90, 23, 0, kMessageBoxButton);
-        SendMessage(Child("button", "选中", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, x, y + 30, 70, 20), BM_SETCHECK,
-                    BST_CHECKED, 0);
+        Child("button", "消息框(&M)...", BS_PUSHBUTTON | WS_TABSTOP, x + 328, y, 90, 23, 0,
+              kMessageBoxButton);
+        SendMessage(Child("button", "选中", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, x, y + 30, 70, 20),
+                    BM_SETCHECK, BST_CHECKED, 0);
         SendMessage(Child("button", "不定", BS_AUTO3STATE | WS_TABSTOP | WS_GROUP, x + 76, y + 30, 70, 20),
                     BM_SETCHECK, BST_INDETERMINATE, 0);
         Child("button", "未选", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, x + 152, y + 30, 70, 20);
         Child("button", "禁用", BS_AUTOCHECKBOX | WS_DISABLED | WS_GROUP, x + 228, y + 30, 70, 20);
         Child("button", "材料", BS_GROUPBOX | WS_GROUP, x, y + 56, 230, 48);
-        SendMessage(Child("button", "碳钢(&C)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, x + 10, y + 76, 70, 20),
-                    BM_SETCHECK, BST_CHECKED, 0);
+        SendMessage(
+            Child("button", "碳钢(&C)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, x + 10, y + 76, 70, 20),
+            BM_SETCHECK, BST_CHECKED, 0);
         Child("button", "不锈钢(&S)", BS_AUTORADIOBUTTON, x + 80, y + 76, 80, 20);
         Child("button", "铝(&A)", BS_AUTORADIOBUTTON | WS_DISABLED, x + 164, y + 76, 60, 20);
     }
@@ -82,13 +85,14 @@ class Gallery {
 
     void Edits(int x, int y) {
         Child("edit", "7.85", ES_AUTOHSCROLL | WS_TABSTOP, x, y, 100, 20, WS_EX_CLIENTEDGE);
-        HWND selected = Child("edit", "7.85 钢管", ES_AUTOHSCROLL | WS_TABSTOP, x, y + 26, 100, 20, WS_EX_CLIENTEDGE);
+        HWND selected =
+            Child("edit", "7.85 钢管", ES_AUTOHSCROLL | WS_TABSTOP, x, y + 26, 100, 20, WS_EX_CLIENTEDGE);
         SendMessage(selected, EM_SETSEL, 0, 4);
-        Child("edit", "         27.707", ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT | WS_TABSTOP, x, y + 52, 100, 20,
-              WS_EX_CLIENTEDGE);
+        Child("edit", "         27.707", ES_AUTOHSCROLL | ES_READONLY | ES_RIGHT | WS_TABSTOP, x, y + 52, 100,
+              20, WS_EX_CLIENTEDGE);
         Child("edit", "1.5", ES_AUTOHSCROLL | WS_DISABLED, x, y + 78, 100, 20, WS_EX_CLIENTEDGE);
-        Child("edit", "第一行\r\nsecond line\r\n\r\n第四行 last", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-              x + 110, y, 150, 98, WS_EX_CLIENTEDGE);
+        Child("edit", "第一行\r\nsecond line\r\n\r\n第四行 last",
+              ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP, x + 110, y, 150, 98, WS_EX_CLIENTEDGE);
     }
 
     void Lists(int x, int y) {
@@ -107,7 +111,8 @@ class Gallery {
         HWND listOnly = Child("combobox", "", CBS_DROPDOWNLIST | WS_TABSTOP, x + 120, y, 110, 150);
         HWND disabled = Child("combobox", "", CBS_DROPDOWNLIST | WS_DISABLED, x + 240, y, 110, 150);
         for (HWND combo : {editable, listOnly, disabled})
-            for (const char* m : kMaterials) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m));
+            for (const char* m : kMaterials)
+                SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m));
         SetWindowText(editable, "7.85");
         SendMessage(listOnly, CB_SETCURSEL, 0, 0);
         SendMessage(disabled, CB_SETCURSEL, 2, 0);
@@ -115,8 +120,8 @@ class Gallery {
 
     void UpDowns(int x, int y) {
         Child("edit", "", WS_TABSTOP, x, y, 70, 20, WS_EX_CLIENTEDGE);
-        HWND buddied = Child("msctls_updown32", "", UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS,
-                             0, 0, 16, 20);
+        HWND buddied = Child("msctls_updown32", "",
+                             UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, 0, 0, 16, 20);
         SendMessage(buddied, UDM_SETRANGE32, 0, 100);
         SendMessage(buddied, UDM_SETPOS32, 0, 5);
         Child("msctls_updown32", "", 0, x + 90, y, 16, 24);
@@ -215,8 +220,9 @@ HWND CreateControlsGallery(WNDPROC frameProc) {
     wc.hIconSm = LoadIcon(nullptr, IDI_APPLICATION);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1));
     RegisterClassEx(&wc);
-    HWND window = CreateWindowEx(0, "DemoGallery", "控件一览 — Gravimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20,
-                                 20, 740, 640, nullptr, GalleryMenu(), nullptr, nullptr);
+    HWND window =
+        CreateWindowEx(0, "DemoGallery", "控件一览 — Gravimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20,
+                       740, 640, nullptr, GalleryMenu(), nullptr, nullptr);
     Gallery gallery(window);
     gallery.Buttons(12, 10);
     gallery.Statics(440, 10);

@@ -70,8 +70,8 @@ LRESULT SceneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(hdc, 0, 0, static_cast<DWORD>(scene.Width()), static_cast<DWORD>(scene.Height()), 0, 0, 0,
-                      static_cast<UINT>(scene.Height()), scene.Row(0), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(hdc, 0, 0, static_cast<DWORD>(scene.Width()), static_cast<DWORD>(scene.Height()), 0, 0,
+                      0, static_cast<UINT>(scene.Height()), scene.Row(0), &info, DIB_RGB_COLORS);
     EndPaint(hwnd, &ps);
     return 0;
 }
@@ -108,12 +108,12 @@ HWND Panel(HWND parent, const char* text, Rect r, COLORREF colour, DWORD style =
 void BuildSceneWindow() {
     RECT frame = {0, 0, 660, 500};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    HWND window = CreateWindowEx(0, "DemoFrame", "绘图演示 — Gravimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 330,
-                                 20, frame.Width(), frame.Height(), nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowEx(0, "DemoFrame", "绘图演示 — Gravimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                 330, 20, frame.Width(), frame.Height(), nullptr, nullptr, nullptr, nullptr);
     RECT client;
     GetClientRect(window, &client);
-    CreateWindowEx(0, "DemoScene", "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, window, nullptr,
-                   nullptr, nullptr);
+    CreateWindowEx(0, "DemoScene", "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, window,
+                   nullptr, nullptr, nullptr);
     ++openWindows;
     ShowWindow(window, SW_SHOWNORMAL);
 }

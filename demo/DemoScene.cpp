@@ -96,7 +96,7 @@ void DrawShapes(HDC dc, RECT area) {
     HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(31, 73, 125));
     SelectObject(dc, hatch);
     Rectangle(dc, area.left + 206, area.top + 28, area.left + 256, area.top + 78);
-    const POINT zigzag[] = {{area.left + 12, area.top + 92}, {area.left + 60, area.top + 84},
+    const POINT zigzag[] = {{area.left + 12, area.top + 92},   {area.left + 60, area.top + 84},
                             {area.left + 108, area.top + 100}, {area.left + 156, area.top + 84},
                             {area.left + 204, area.top + 100}, {area.left + 252, area.top + 86}};
     Polyline(dc, zigzag, 6);
@@ -121,9 +121,9 @@ void DrawRasterOps(HDC dc, RECT area) {
     struct Op {
         DWORD rop;
         const char* name;
-    } ops[] = {{SRCCOPY, "COPY"},   {SRCAND, "AND"},        {SRCPAINT, "PAINT"},    {SRCINVERT, "INVERT"},
-               {SRCERASE, "ERASE"}, {NOTSRCCOPY, "NOTSRC"}, {MERGECOPY, "MERGE"},   {PATINVERT, "PATINV"},
-               {DSTINVERT, "DSTINV"}};
+    } ops[] = {{SRCCOPY, "COPY"},     {SRCAND, "AND"},       {SRCPAINT, "PAINT"},
+               {SRCINVERT, "INVERT"}, {SRCERASE, "ERASE"},   {NOTSRCCOPY, "NOTSRC"},
+               {MERGECOPY, "MERGE"},  {PATINVERT, "PATINV"}, {DSTINVERT, "DSTINV"}};
     HBRUSH pattern = CreateHatchBrush(HS_BDIAGONAL, RGB(0, 128, 0));
     HGDIOBJ oldBrush = SelectObject(dc, pattern);
     for (int i = 0; i < 9; ++i) {
@@ -171,7 +171,8 @@ void DrawTransparent(HDC dc, RECT area) {
     SetBkColor(sprite.dc, kMagenta); // key pixels become 1 in the mask
     BitBlt(maskDc, 0, 0, 96, 64, sprite.dc, 0, 0, SRCCOPY);
     SelectObject(maskDc, oldMask);
-    MaskBlt(dc, area.left + 60, area.top + 32, 96, 64, sprite.dc, 0, 0, mask, 0, 0, MAKEROP4(0x00AA0029, SRCCOPY));
+    MaskBlt(dc, area.left + 60, area.top + 32, 96, 64, sprite.dc, 0, 0, mask, 0, 0,
+            MAKEROP4(0x00AA0029, SRCCOPY));
     DeleteObject(mask);
     DeleteDC(maskDc);
 }
@@ -208,8 +209,8 @@ void DrawTexts(HDC dc, RECT area) {
     SetBkMode(dc, TRANSPARENT);
     line = Rect::FromSize(line.left, line.top + 20, 320, 16);
     SelectObject(dc, sans);
-    DrawText(dc, "E&xit   Gravimo 1.0 draws this text with a very long tail that ends in an ellipsis", -1, &line,
-             DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
+    DrawText(dc, "E&xit   Gravimo 1.0 draws this text with a very long tail that ends in an ellipsis", -1,
+             &line, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
     SelectObject(dc, old);
     DeleteObject(song);
     DeleteObject(sans);

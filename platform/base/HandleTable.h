@@ -67,7 +67,8 @@ template <typename Object> class HandleTable {
     // pointers and cannot be mistaken for small integers like 1 or 2.
     static constexpr uint32_t kTagShift = 40;
     uintptr_t Encode(uint32_t index, uint32_t generation) const {
-        return (static_cast<uintptr_t>(tag_) << kTagShift) | (static_cast<uintptr_t>(index) << (kGenerationBits + 2)) |
+        return (static_cast<uintptr_t>(tag_) << kTagShift) |
+               (static_cast<uintptr_t>(index) << (kGenerationBits + 2)) |
                (static_cast<uintptr_t>(generation) << 2);
     }
     uint32_t IndexOf(uintptr_t handle) const {

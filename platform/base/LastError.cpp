@@ -6,7 +6,11 @@ namespace {
 thread_local DWORD lastError = ERROR_SUCCESS;
 } // namespace
 
-DWORD GetLastError() { return lastError; }
-void SetLastError(DWORD error) { lastError = error; }
+DWORD GetLastError() {
+    return lastError;
+}
+void SetLastError(DWORD error) {
+    lastError = error;
+}
 
 } // namespace win

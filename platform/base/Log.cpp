@@ -27,8 +27,8 @@ bool Enabled(Channel channel) {
 
 void Write(Channel channel, std::string_view message) {
     if (!Enabled(channel)) return;
-    std::fprintf(stderr, "[%s] %.*s\n", kNames[static_cast<size_t>(channel)].data(), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", kNames[static_cast<size_t>(channel)].data(),
+                 static_cast<int>(message.size()), message.data());
 }
 
 } // namespace win::log

@@ -3,7 +3,9 @@
 namespace win::utf8 {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 } // namespace
 
 Decoded DecodeAt(std::string_view text, size_t offset) {
@@ -13,10 +15,20 @@ Decoded DecodeAt(std::string_view text, size_t offset) {
     size_t need;
     char32_t cp;
     char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) { need = 1; cp = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { need = 2; cp = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { need = 3; cp = lead & 0x07; minimum = 0x10000; }
-    else return {kReplacement, 1};
+    if ((lead & 0xE0) == 0xC0) {
+        need = 1;
+        cp = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        need = 2;
+        cp = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        need = 3;
+        cp = lead & 0x07;
+        minimum = 0x10000;
+    } else
+        return {kReplacement, 1};
     if (offset + need >= text.size()) return {kReplacement, 1}; // sequence cut off by the end
     for (size_t i = 1; i <= need; ++i) {
         if (!IsContinuation(byte(i))) return {kReplacement, 1};
@@ -59,7 +71,8 @@ void Append(std::string& out, char32_t cp) {
 std::string Encode(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t cp : text) Append(out, cp);
+    for (char32_t cp : text)
+        Append(out, cp);
     return out;
 }
 

@@ -24,10 +24,10 @@ using ATOM = uint16_t;
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
-#define GRAVIMO_DECLARE_HANDLE(name)                                                                               \
-    struct name##__ {                                                                                              \
-        int unused;                                                                                                \
-    };                                                                                                             \
+#define GRAVIMO_DECLARE_HANDLE(name)                                                                         \
+    struct name##__ {                                                                                        \
+        int unused;                                                                                          \
+    };                                                                                                       \
     using name = name##__*
 
 using HGDIOBJ = void*;
@@ -47,24 +47,50 @@ using HCURSOR = HICON;
 
 #undef GRAVIMO_DECLARE_HANDLE
 
-template <typename H> inline uintptr_t HandleValue(H handle) { return reinterpret_cast<uintptr_t>(handle); }
-template <typename H> inline H MakeHandle(uintptr_t value) { return reinterpret_cast<H>(value); }
+template <typename H> inline uintptr_t HandleValue(H handle) {
+    return reinterpret_cast<uintptr_t>(handle);
+}
+template <typename H> inline H MakeHandle(uintptr_t value) {
+    return reinterpret_cast<H>(value);
+}
 
 // COLORREF: red in the low byte, then green, then blue. A high byte of 0xFF
 // marks a system colour whose low byte is the colour index.
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return r | (g << 8) | (static_cast<DWORD>(b) << 16); }
-constexpr BYTE GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr BYTE GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr BYTE GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+    return r | (g << 8) | (static_cast<DWORD>(b) << 16);
+}
+constexpr BYTE GetRValue(COLORREF c) {
+    return c & 0xFF;
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return (c >> 16) & 0xFF;
+}
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(static_cast<DWORD>(lo | (hi << 16))); }
-constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(static_cast<DWORD>(lo | (hi << 16))); }
-constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo | (hi << 16)); }
-constexpr int16_t GET_X_LPARAM(LPARAM lp) { return static_cast<int16_t>(LOWORD(lp)); }
-constexpr int16_t GET_Y_LPARAM(LPARAM lp) { return static_cast<int16_t>(HIWORD(lp)); }
+constexpr WORD LOWORD(uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
+    return static_cast<LPARAM>(static_cast<DWORD>(lo | (hi << 16)));
+}
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
+    return static_cast<WPARAM>(static_cast<DWORD>(lo | (hi << 16)));
+}
+constexpr DWORD MAKELONG(WORD lo, WORD hi) {
+    return static_cast<DWORD>(lo | (hi << 16));
+}
+constexpr int16_t GET_X_LPARAM(LPARAM lp) {
+    return static_cast<int16_t>(LOWORD(lp));
+}
+constexpr int16_t GET_Y_LPARAM(LPARAM lp) {
+    return static_cast<int16_t>(HIWORD(lp));
+}
 
 // Last error, as GetLastError reports it.
 constexpr DWORD ERROR_SUCCESS = 0;

@@ -11,12 +11,15 @@ TEST(Utf8, DecodesMixedTextAndReplacesMalformedBytes) {
         std::u32string expected;
     } cases[] = {
         {"a计算", U"a计算"},
-        {"\xE8\xAE", U"\uFFFD\uFFFD"},   // cut-off sequence
-        {"\xC0\xAF", U"\uFFFD"},         // overlong encoding
-        {"\xFF" "b", U"\uFFFDb"},
+        {"\xE8\xAE", U"\uFFFD\uFFFD"}, // cut-off sequence
+        {"\xC0\xAF", U"\uFFFD"},       // overlong encoding
+        {"\xFF"
+         "b",
+         U"\uFFFDb"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Decode(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Decode(c.text), c.expected) << c.text;
 }
 
 TEST(Utf8, EncodeRoundTripsAndStepsBack) {
