@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controls/CommonControls.h"
+#include "tests/support/GoldenPicture.h"
 #include "platform/controls/Controls.h"
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
@@ -141,29 +142,8 @@ inline gdi::Bitmap Picture(HWND hwnd) {
     return copy;
 }
 
-// Compares a picture with tests/platform/controls/golden/<name>.png. A
-// missing golden is written (when GRAVIMO_REBASELINE is set) or fails; a
-// mismatch writes <name>.actual.png beside it and fails.
 inline ::testing::AssertionResult MatchesGolden(const gdi::Bitmap& picture, const std::string& name) {
-    const char* root = std::getenv("GRAVIMO_SOURCE_DIR");
-    std::string folder = std::string(root ? root : ".") + "/tests/platform/controls/golden/";
-    std::string path = folder + name + ".png";
-    if (std::getenv("GRAVIMO_REBASELINE")) {
-        if (!gdi::WritePngFile(picture, path))
-            return ::testing::AssertionFailure() << "cannot write " << path;
-        return ::testing::AssertionSuccess();
-    }
-    auto expected = gdi::ReadPngFile(path);
-    if (!expected) return ::testing::AssertionFailure() << "no golden picture " << path;
-    bool same = expected->Width() == picture.Width() && expected->Height() == picture.Height();
-    for (int y = 0; same && y < picture.Height(); ++y)
-        for (int x = 0; same && x < picture.Width(); ++x)
-            same = (expected->At(x, y) & 0xFFFFFF) == (picture.At(x, y) & 0xFFFFFF);
-    if (same) return ::testing::AssertionSuccess();
-    std::string actualPath = "/tmp/" + name + ".actual.png";
-    (void)gdi::WritePngFile(picture, actualPath);
-    return ::testing::AssertionFailure()
-           << name << " differs from its golden picture; actual written to " << actualPath;
+    return MatchesGoldenPicture(picture, "tests/platform/controls/golden", name);
 }
 
 } // namespace win::test

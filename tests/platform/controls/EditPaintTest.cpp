@@ -8,17 +8,12 @@
 
 #include "EditFixture.h"
 #include "platform/gdi/GdiDraw.h"
+#include "tests/support/GoldenPicture.h"
 #include "platform/gdi/PngFile.h"
 
 namespace win::edit_test {
 namespace {
 
-std::string GoldenPath(const std::string& name) {
-    const char* root = std::getenv("GRAVIMO_SOURCE_DIR");
-    std::filesystem::path dir = root ? std::filesystem::path(root) / "tests/platform/controls/golden"
-                                     : std::filesystem::path(__FILE__).parent_path() / "golden";
-    return (dir / (name + ".png")).string();
-}
 
 // Paints the edit's client area inside a two-pixel sunken edge.
 gdi::Bitmap Render(HWND edit) {
@@ -45,32 +40,7 @@ gdi::Bitmap Render(HWND edit) {
 }
 
 ::testing::AssertionResult MatchesGolden(const gdi::Bitmap& actual, const std::string& name) {
-    std::string path = GoldenPath(name);
-    if (std::getenv("GRAVIMO_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        (void)gdi::WritePngFile(actual, path);
-    }
-    auto expected = gdi::ReadPngFile(path);
-    std::string out = (std::filesystem::temp_directory_path() / ("edit-" + name)).string();
-    if (!expected) {
-        (void)gdi::WritePngFile(actual, out + "-actual.png");
-        return ::testing::AssertionFailure()
-               << "no golden " << path << "; actual in " << out << "-actual.png";
-    }
-    const gdi::Bitmap& e = *expected;
-    bool same = e.Width() == actual.Width() && e.Height() == actual.Height();
-    gdi::Bitmap diff(actual.Width(), actual.Height(), 32);
-    for (int y = 0; same && y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x) {
-            bool pixelSame = (e.At(x, y) & 0xFFFFFF) == (actual.At(x, y) & 0xFFFFFF);
-            diff.Set(x, y, pixelSame ? 0xFFFFFF : 0xFF0000);
-            same = same && pixelSame;
-        }
-    if (same) return ::testing::AssertionSuccess();
-    (void)gdi::WritePngFile(actual, out + "-actual.png");
-    (void)gdi::WritePngFile(e, out + "-expected.png");
-    (void)gdi::WritePngFile(diff, out + "-diff.png");
-    return ::testing::AssertionFailure() << name << " differs; see " << out << "-{actual,expected,diff}.png";
+    return test::MatchesGoldenPicture(actual, "tests/platform/controls/golden", name);
 }
 
 TEST_F(EditTest, ClassicLooks) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/controls/Controls.h"
+#include "tests/support/GoldenPicture.h"
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiDraw.h"
@@ -242,46 +243,8 @@ inline uint32_t SysPixel(int index) {
     return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
-// Compares a picture with tests/platform/controls/golden/<name>.png (the
-// tests run in the source folder). With GRAVIMO_UPDATE_GOLDEN=1 in the
-// environment the golden file is written instead. A mismatch writes the
-// actual, expected and difference pictures to <temp>/gravimo-golden/.
 inline ::testing::AssertionResult MatchesGolden(const gdi::Bitmap& actual, const std::string& name) {
-    const char* root = std::getenv("GRAVIMO_SOURCE_DIR");
-    std::filesystem::path dir = std::filesystem::path(root ? root : ".") / "tests/platform/controls/golden";
-    std::string path = (dir / (name + ".png")).string();
-    if (std::getenv("GRAVIMO_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(dir);
-        if (!gdi::WritePngFile(actual, path)) return ::testing::AssertionFailure() << "cannot write " << path;
-        return ::testing::AssertionSuccess();
-    }
-    auto expected = gdi::ReadPngFile(path);
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "gravimo-golden";
-    auto fail = [&](const std::string& why) {
-        std::filesystem::create_directories(out);
-        (void)gdi::WritePngFile(actual, (out / (name + ".actual.png")).string());
-        if (expected) {
-            (void)gdi::WritePngFile(*expected, (out / (name + ".expected.png")).string());
-            if (expected->Width() == actual.Width() && expected->Height() == actual.Height()) {
-                gdi::Bitmap diff = actual;
-                for (int y = 0; y < diff.Height(); ++y)
-                    for (int x = 0; x < diff.Width(); ++x)
-                        diff.Set(x, y,
-                                 ((expected->At(x, y) ^ actual.At(x, y)) & 0xFFFFFF) ? 0xFFFF0000
-                                                                                     : 0xFFFFFFFF);
-                (void)gdi::WritePngFile(diff, (out / (name + ".diff.png")).string());
-            }
-        }
-        return ::testing::AssertionFailure() << name << ": " << why << "; pictures in " << out.string();
-    };
-    if (!expected) return fail("no golden picture at " + path);
-    if (expected->Width() != actual.Width() || expected->Height() != actual.Height())
-        return fail("size differs");
-    for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x)
-            if ((expected->At(x, y) & 0xFFFFFF) != (actual.At(x, y) & 0xFFFFFF))
-                return fail("pixel " + std::to_string(x) + "," + std::to_string(y) + " differs");
-    return ::testing::AssertionSuccess();
+    return test::MatchesGoldenPicture(actual, "tests/platform/controls/golden", name);
 }
 
 } // namespace win::list_test

@@ -5,6 +5,8 @@
 // for the classic look.
 #include <gtest/gtest.h>
 
+#include "tests/support/GoldenPicture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -65,44 +67,8 @@ inline LRESULT RecordingParentProc(HWND hwnd, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProc(hwnd, m, w, l);
 }
 
-inline const char* GoldenFolder() {
-    return "tests/platform/controls/golden";
-}
-
-// Compares a picture with tests/platform/controls/golden/<name>.png. A
-// missing golden (or GRAVIMO_UPDATE_GOLDEN=1) writes it; a mismatch writes
-// actual, expected and diff pictures to a temporary folder and names them.
 inline ::testing::AssertionResult MatchesGolden(const gdi::Bitmap& actual, const std::string& name) {
-    const char* source = std::getenv("GRAVIMO_SOURCE_DIR");
-    std::filesystem::path folder = std::filesystem::path(source ? source : ".") / GoldenFolder();
-    std::filesystem::path golden = folder / (name + ".png");
-    bool update = std::getenv("GRAVIMO_UPDATE_GOLDEN") != nullptr;
-    if (update || !std::filesystem::exists(golden)) {
-        std::filesystem::create_directories(folder);
-        if (!gdi::WritePngFile(actual, golden.string()))
-            return ::testing::AssertionFailure() << "cannot write";
-        if (update) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "new golden written, look at it: " << golden;
-    }
-    auto expected = gdi::ReadPngFile(golden.string());
-    if (!expected) return ::testing::AssertionFailure() << "cannot read " << golden;
-    const gdi::Bitmap& want = *expected;
-    bool same = want.Width() == actual.Width() && want.Height() == actual.Height();
-    gdi::Bitmap diff(actual.Width(), actual.Height(), 32);
-    for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x) {
-            bool equal = x < want.Width() && y < want.Height() &&
-                         (want.At(x, y) & 0xFFFFFF) == (actual.At(x, y) & 0xFFFFFF);
-            diff.Set(x, y, equal ? 0xFFFFFF : 0xFF0000);
-            same = same && equal;
-        }
-    if (same) return ::testing::AssertionSuccess();
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "gravimo-golden";
-    std::filesystem::create_directories(out);
-    (void)gdi::WritePngFile(actual, (out / (name + "-actual.png")).string());
-    (void)gdi::WritePngFile(want, (out / (name + "-expected.png")).string());
-    (void)gdi::WritePngFile(diff, (out / (name + "-diff.png")).string());
-    return ::testing::AssertionFailure() << name << " differs from its golden; see " << out;
+    return MatchesGoldenPicture(actual, "tests/platform/controls/golden", name);
 }
 
 class ControlsTest : public ::testing::Test {

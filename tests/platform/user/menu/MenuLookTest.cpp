@@ -5,14 +5,11 @@
 
 #include "MenuFixture.h"
 #include "platform/gdi/PngFile.h"
+#include "tests/support/GoldenPicture.h"
 
 namespace win::test {
 namespace {
 
-std::string GoldenPath(const char* name) {
-    const char* root = std::getenv("GRAVIMO_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/platform/user/menu/golden/" + name;
-}
 
 using MenuLook = MenuTest;
 
@@ -58,19 +55,7 @@ TEST_F(MenuLook, BarWithAnOpenDropDown) {
         for (int x = 0; x < actual.Width(); ++x)
             actual.Set(x, y, shot->At(50 + x, 40 + y));
 
-    std::string path = GoldenPath("MenuBarDropDown.png");
-    if (std::getenv("GRAVIMO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(gdi::WritePngFile(actual, path).Ok());
-        return;
-    }
-    auto golden = gdi::ReadPngFile(path);
-    ASSERT_TRUE(golden.Ok()) << path;
-    bool same = golden->Width() == actual.Width() && golden->Height() == actual.Height();
-    for (int y = 0; same && y < actual.Height(); ++y)
-        for (int x = 0; same && x < actual.Width(); ++x)
-            same = (golden->At(x, y) & 0xFFFFFF) == (actual.At(x, y) & 0xFFFFFF);
-    if (!same) (void)gdi::WritePngFile(actual, path + ".actual.png");
-    EXPECT_TRUE(same) << "see " << path << ".actual.png";
+    EXPECT_TRUE(MatchesGoldenPicture(actual, "tests/platform/user/menu/golden", "MenuBarDropDown"));
 }
 
 } // namespace
