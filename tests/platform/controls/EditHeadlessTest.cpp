@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/Controls.h"
+#include "tests/support/DrainQueue.h"
 #include "platform/controls/EditApi.h"
 #include "platform/controls/ScrollBarApi.h"
 #include "platform/controls/WindowScrollBars.h"
@@ -50,16 +51,7 @@ class EditHeadlessTest : public ::testing::Test {
         user::InstallDisplay(nullptr);
     }
     void Drain() {
-        MSG msg;
-        for (int i = 0; i < 10000; ++i) {
-            if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (screen->HasPendingInput()) continue;
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        ADD_FAILURE() << "the queue never ran dry";
+        test::DrainQueue(*screen);
     }
     // Screen point of a character of the edit, a little inside its cell.
     Point ScreenOf(size_t index) {

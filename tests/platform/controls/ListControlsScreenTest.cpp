@@ -5,6 +5,7 @@
 
 #include "ListTestSupport.h"
 #include "platform/controls/ComboBoxApi.h"
+#include "tests/support/DrainQueue.h"
 #include "platform/controls/ListBoxApi.h"
 #include "platform/controls/UpDownApi.h"
 #include "platform/display/Headless.h"
@@ -50,16 +51,7 @@ class ListControlsScreen : public ::testing::Test {
                               nullptr, nullptr, nullptr);
     }
     void Drain() {
-        MSG msg;
-        for (int i = 0; i < 10000; ++i) {
-            if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (screen->HasPendingInput()) continue;
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        ADD_FAILURE() << "the queue never ran dry";
+        test::DrainQueue(*screen);
     }
     Point ScreenPoint(HWND hwnd, Point p) {
         ClientToScreen(hwnd, &p);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/ScrollBarApi.h"
+#include "tests/support/DrainQueue.h"
 #include "platform/controls/TabControlApi.h"
 #include "platform/controls/WindowScrollBars.h"
 #include "platform/display/Headless.h"
@@ -31,16 +32,7 @@ class ScrollScreenTest : public ControlsTest {
         user::InstallDisplay(nullptr);
     }
     void Drain() {
-        MSG msg;
-        for (int i = 0; i < 10000; ++i) {
-            if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (screen->HasPendingInput()) continue;
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        ADD_FAILURE() << "the queue never ran dry";
+        test::DrainQueue(*screen);
     }
     COLORREF At(int x, int y) const { return gdi::ColorFromPixel(screen->Screen().At(x, y) & 0xFFFFFF); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Headless.h"
+#include "tests/support/DrainQueue.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/PaintState.h"
@@ -92,16 +93,7 @@ class PaintTest : public testing::Test {
 
     // Dispatches until nothing is left, painting included.
     void Drain() {
-        MSG msg;
-        for (int i = 0; i < 10000; ++i) {
-            if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (screen->HasPendingInput()) continue; // an event that made no message
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        ADD_FAILURE() << "the queue never ran dry (a WM_PAINT that does not validate?)";
+        test::DrainQueue(*screen);
     }
 
     // The colour (as COLORREF) at a screen point of the headless screen.

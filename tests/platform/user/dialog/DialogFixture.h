@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/controls/Controls.h"
+#include "tests/support/DrainQueue.h"
 #include "platform/display/Headless.h"
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Gdi.h"
@@ -113,16 +114,7 @@ class ControlsTest : public ::testing::Test {
     }
 
     void Drain() {
-        MSG msg;
-        for (int i = 0; i < 10000; ++i) {
-            if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (screen->HasPendingInput()) continue;
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        ADD_FAILURE() << "the queue never ran dry";
+        test::DrainQueue(*screen);
     }
 
     Point ScreenPoint(HWND hwnd, int x, int y) {

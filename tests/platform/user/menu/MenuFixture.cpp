@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "platform/gdi/GdiDraw.h"
+#include "tests/support/DrainQueue.h"
 #include "platform/user/menu/PopupWindow.h"
 
 namespace win::test {
@@ -69,15 +70,7 @@ void MenuTest::TearDown() {
 }
 
 void MenuTest::Drain() {
-    MSG msg;
-    for (int i = 0; i < 10000; ++i) {
-        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (screen->HasPendingInput()) continue;
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    DrainQueue(*screen);
 }
 
 HMENU MenuTest::FilePopup() {
