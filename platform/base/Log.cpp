@@ -13,9 +13,9 @@ std::array<bool, kNames.size()> ReadSwitches() {
     std::array<bool, kNames.size()> on{};
     const char* env = std::getenv("GRAVIMO_LOG");
     if (!env) return on;
-    std::string_view spec(env);
+    std::string_view setting(env);
     for (size_t i = 0; i < kNames.size(); ++i)
-        on[i] = spec == "all" || spec.find(kNames[i]) != std::string_view::npos;
+        on[i] = setting == "all" || setting.find(kNames[i]) != std::string_view::npos;
     return on;
 }
 } // namespace
