@@ -222,3 +222,28 @@ TEST(NonClientMetrics, ClassicValues) {
 
 } // namespace
 } // namespace win::test
+
+namespace win::test {
+namespace {
+
+// A real keyboard often lets go of Alt before the space bar; a menu bar
+// does not take the space for itself.
+TEST_F(SystemMenu, AltReleasedBeforeSpaceStillOpensIt) {
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(FilePopup()), "&File");
+    SetMenu(owner, bar);
+    Drain();
+    Owner() = OwnerLog{};
+    screen->KeyDown(VK_MENU);
+    screen->KeyDown(VK_SPACE);
+    screen->KeyUp(VK_MENU);
+    screen->KeyUp(VK_SPACE);
+    screen->PressKey(VK_ESCAPE);
+    Drain();
+    std::vector<Seen> inits = Owner().Only(WM_INITMENUPOPUP);
+    ASSERT_EQ(inits.size(), 1u);
+    EXPECT_EQ(HIWORD(inits[0].lParam), 1); // the system menu
+}
+
+} // namespace
+} // namespace win::test
