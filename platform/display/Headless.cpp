@@ -183,6 +183,10 @@ void Headless::RequestClose(HWND window) {
     Queue([window](InputSink& sink) { sink.OnCloseRequested(window); });
 }
 
+void Headless::RequestQuit() {
+    Queue([](InputSink& sink) { sink.OnQuitRequested(); });
+}
+
 void Headless::CompositeInto(gdi::Bitmap& screen, const Native& native) const {
     const Rect& at = native.state.screenRect;
     auto copy = [&](const Rect& windowPart) {

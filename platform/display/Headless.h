@@ -59,6 +59,8 @@ class Headless final : public user::DisplayBackend {
     void TypeText(std::string_view utf8);
     void FocusSurface(HWND window, bool gained);
     void RequestClose(HWND window);
+    // As a termination signal does on the desktop.
+    void RequestQuit();
     bool HasPendingInput() const { return !events_.empty(); }
 
     // What the screen shows: the desktop colour with the visible surfaces

@@ -341,13 +341,28 @@ void Sdl::Translate(const SDL_Event& event, InputSink& sink) {
         break;
     }
     case SDL_TEXTINPUT: sink.OnText(event.text.text); break;
+    // SDL turns SIGTERM and SIGINT into this; without it `kill` would leave
+    // the program running.
+    case SDL_QUIT: sink.OnQuitRequested(); break;
     case SDL_WINDOWEVENT: {
         Native* native = FindById(event.window.windowID);
         if (!native) break;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED: Repaint(*native); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: sink.OnFocusChanged(native->hwnd, true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: sink.OnFocusChanged(native->hwnd, false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // A popup (menu, drop-down list) never takes the activation from
+            // its owner, even when the X server hands it the keyboard focus.
+            if (!native->popup) sink.OnFocusChanged(native->hwnd, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            // Focus that moves to another of our own surfaces (a popup menu,
+            // a drop-down list) stays in the program: the window keeps its
+            // activation, as on Win32. Only focus leaving the program counts.
+            SDL_Window* now = SDL_GetKeyboardFocus();
+            if (now && FindById(SDL_GetWindowID(now))) break;
+            sink.OnFocusChanged(native->hwnd, false);
+            break;
+        }
         case SDL_WINDOWEVENT_CLOSE: sink.OnCloseRequested(native->hwnd); break;
         default: break;
         }

@@ -60,6 +60,9 @@ class InputSink {
     // The desktop asks a top-level window to close (the user closed it from
     // outside, e.g. from the task bar).
     virtual void OnCloseRequested(HWND window) = 0;
+    // The desktop asks the whole program to end (a termination signal, the
+    // session ending): the program's loops end as with PostQuitMessage.
+    virtual void OnQuitRequested() = 0;
     // Part of a surface must be drawn again (windowRect: window coordinates).
     // Backends that keep the presented pixels restore them themselves and
     // do not call this.

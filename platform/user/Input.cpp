@@ -304,6 +304,10 @@ void InputRouter::OnCloseRequested(HWND window) {
     if (IsWindow(window)) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void InputRouter::OnQuitRequested() {
+    PostQuitMessage(0);
+}
+
 void InputRouter::OnExpose(HWND window, const Rect& windowRect) {
     if (Manager().paint.expose && IsWindow(window)) Manager().paint.expose(window, windowRect);
 }

@@ -52,6 +52,7 @@ class InputRouter final : public InputSink {
     void OnText(std::string_view utf8) override;
     void OnFocusChanged(HWND window, bool gained) override;
     void OnCloseRequested(HWND window) override;
+    void OnQuitRequested() override;
     void OnExpose(HWND window, const Rect& windowRect) override;
 };
 

@@ -100,6 +100,7 @@ struct Recorder : user::InputSink {
     void OnText(std::string_view t) override { Add("text " + std::string(t)); }
     void OnFocusChanged(HWND, bool gained) override { Add(gained ? "focus+" : "focus-"); }
     void OnCloseRequested(HWND) override { Add("close"); }
+    void OnQuitRequested() override { Add("quit"); }
     void OnExpose(HWND, const Rect&) override { Add("expose"); }
 };
 
@@ -110,14 +111,16 @@ TEST(Headless, SyntheticInputIsQueuedUntilPumped) {
     screen.PressKey(0x41);
     screen.TypeText("宋体");
     screen.RequestClose(FakeWindow(1));
+    screen.RequestQuit();
     Recorder sink;
     EXPECT_TRUE(screen.WaitEvents(100));
     int delivered = 0;
     while (screen.PumpEvents(sink) == 1)
         ++delivered;
-    EXPECT_EQ(delivered, 10);
+    EXPECT_EQ(delivered, 11);
     std::vector<std::string> expected{"move 0,0",       "down 0 0,0", "move 4,2", "move 8,4",  "up 0 8,4",
-                                      "wheel -120 1,1", "key+ 65",    "key- 65",  "text 宋体", "close"};
+                                      "wheel -120 1,1", "key+ 65",    "key- 65",  "text 宋体", "close",
+                                      "quit"};
     EXPECT_EQ(sink.lines, expected);
     EXPECT_FALSE(screen.WaitEvents(100));
     EXPECT_EQ(screen.PumpEvents(sink), 0);

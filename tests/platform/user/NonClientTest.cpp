@@ -2,6 +2,7 @@
 
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/PngFile.h"
+#include "platform/user/MessageLoop.h"
 #include "tests/platform/user/PaintFixture.h"
 
 namespace win::test {
@@ -81,6 +82,16 @@ TEST_F(NonClient, CloseButtonActsOnlyWhenReleasedOverIt) {
     screen->Click({243, 66}); // far enough from the first press not to be a double click
     Drain();
     EXPECT_FALSE(IsWindow(w));
+}
+
+TEST_F(NonClient, AQuitFromTheDesktopEndsNestedLoopsAndTheMainLoop) {
+    Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {20, 20, 220, 160}, RGB(200, 200, 255));
+    screen->RequestQuit();
+    // As in a message box or menu: the nested loop ends and passes the quit on.
+    EXPECT_EQ(user::RunMessageLoop([] { return false; }, {}), user::LoopEnd::Quit);
+    MSG msg;
+    EXPECT_EQ(GetMessage(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
 }
 
 TEST_F(NonClient, DoubleClickOnTheCaptionMaximisesAndRestores) {

@@ -226,9 +226,23 @@ TEST(NonClientMetrics, ClassicValues) {
 namespace win::test {
 namespace {
 
+bool popupShownAtEscape = false;
+HWND activeAtEscape = nullptr;
+
+LRESULT NotePopupAtEscape(int code, WPARAM wParam, LPARAM lParam) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    if (code == MSGF_MENU && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+        HWND popup = FindWindow("#32768", nullptr);
+        popupShownAtEscape = popup && IsWindowVisible(popup);
+        activeAtEscape = GetActiveWindow();
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // A real keyboard often lets go of Alt before the space bar; a menu bar
-// does not take the space for itself.
+// does not take the space for itself, and the menu stays open until Escape.
 TEST_F(SystemMenu, AltReleasedBeforeSpaceStillOpensIt) {
+    HHOOK hook = SetWindowsHookEx(WH_MSGFILTER, NotePopupAtEscape, nullptr, GetCurrentThreadId());
     HMENU bar = CreateMenu();
     AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(FilePopup()), "&File");
     SetMenu(owner, bar);
@@ -243,6 +257,9 @@ TEST_F(SystemMenu, AltReleasedBeforeSpaceStillOpensIt) {
     std::vector<Seen> inits = Owner().Only(WM_INITMENUPOPUP);
     ASSERT_EQ(inits.size(), 1u);
     EXPECT_EQ(HIWORD(inits[0].lParam), 1); // the system menu
+    EXPECT_TRUE(popupShownAtEscape);
+    EXPECT_EQ(activeAtEscape, owner) << "the window keeps its activation while its menu is open";
+    UnhookWindowsHookEx(hook);
 }
 
 } // namespace
