@@ -171,7 +171,9 @@ class Gallery {
         SendMessage(track, TBM_SETTICFREQ, 10, 0);
         SendMessage(track, TBM_SETPOS, TRUE, 30);
         Child(TRACKBAR_CLASS, "", TBS_BOTH, x, y + 66, 120, 36);
-        Child(TRACKBAR_CLASS, "", TBS_VERT | TBS_AUTOTICKS, x + 250, y, 30, 100);
+        HWND vertical = Child(TRACKBAR_CLASS, "", TBS_VERT | TBS_AUTOTICKS, x + 250, y, 30, 100);
+        SendMessage(vertical, TBM_SETTICFREQ, 20, 0);
+        SendMessage(vertical, TBM_SETPOS, TRUE, 60);
     }
 
   private:
