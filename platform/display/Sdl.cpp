@@ -352,7 +352,10 @@ void Sdl::Translate(const SDL_Event& event, InputSink& sink) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             // A popup (menu, drop-down list) never takes the activation from
             // its owner, even when the X server hands it the keyboard focus.
-            if (!native->popup) sink.OnFocusChanged(native->hwnd, true);
+            // A gain that a later focus change has already overtaken (windows
+            // shown one after another at start-up) is stale and dropped too.
+            if (!native->popup && SDL_GetKeyboardFocus() == native->window)
+                sink.OnFocusChanged(native->hwnd, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             // Focus that moves to another of our own surfaces (a popup menu,
