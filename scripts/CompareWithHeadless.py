@@ -12,12 +12,15 @@ def read_xwd(path):
     header_size, version, fmt, depth, width, height = h[0], h[1], h[2], h[3], h[4], h[5]
     byte_order, bpp, bpl, ncolors = h[7], h[11], h[12], h[19]
     offset = header_size + ncolors * 12
+    step = bpp // 8  # 4 from Xvfb -fbdir, 3 from `xwd -root` on a 24-bit screen
     pixels = []
     for y in range(height):
-        row = data[offset + y * bpl: offset + y * bpl + width * 4]
-        fmtc = '<' if byte_order == 0 else '>'
-        vals = struct.unpack(fmtc + '%dI' % width, row)
-        pixels.append([v & 0xFFFFFF for v in vals])
+        row = data[offset + y * bpl: offset + y * bpl + width * step]
+        if byte_order == 0:
+            pixels.append([row[x * step] | (row[x * step + 1] << 8) | (row[x * step + 2] << 16) for x in range(width)])
+        else:
+            pixels.append([(row[x * step + step - 3] << 16) | (row[x * step + step - 2] << 8) | row[x * step + step - 1]
+                           for x in range(width)])
     return width, height, pixels
 
 def read_png(path):
@@ -64,3 +67,4 @@ for yy in range(min(xh, hh)):
 # Pixels the headless screen leaves to the desktop must not show a window on X.
 leaked = sum(1 for yy in range(min(xh, hh)) for xx in range(min(xw, hw)) if hl[yy][xx] == desktop and x[yy][xx] != 0)
 print('window pixels compared: %d, different: %d, desktop pixels showing something on X: %d' % (inside, differ, leaked))
+sys.exit(1 if differ or inside == 0 else 0)
