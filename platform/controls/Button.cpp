@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "platform/controls/ButtonApi.h"
-#include "platform/controls/ControlData.h"
 #include "platform/controls/ButtonPaint.h"
+#include "platform/controls/ControlData.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ParentBrush.h"
 #include "platform/gdi/GdiDraw.h"
@@ -421,12 +421,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void RegisterButtonClass() {
     user::InstallControlColourDefaults();
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ButtonProc;
-    wc.cbWndExtra = sizeof(ButtonData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "button";
+    WNDCLASSEX wc = controls::ControlClass("button", ButtonProc);
     RegisterClassEx(&wc);
 }
 

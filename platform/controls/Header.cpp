@@ -383,12 +383,7 @@ LRESULT HeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void RegisterHeaderClass() {
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = HeaderProc;
-    wc.cbWndExtra = sizeof(HeaderData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_HEADER;
+    WNDCLASSEX wc = controls::ControlClass(WC_HEADER, HeaderProc);
     RegisterClassEx(&wc);
 }
 

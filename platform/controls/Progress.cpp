@@ -7,9 +7,9 @@
 #include <memory>
 #include <utility>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ProgressApi.h"
-#include "platform/controls/ControlData.h"
 #include "platform/gdi/GdiDraw.h"
 #include "platform/user/Painting.h"
 
@@ -181,12 +181,8 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void RegisterProgressClass() {
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ProgressProc;
-    wc.cbWndExtra = sizeof(ProgressData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = PROGRESS_CLASS;
+    WNDCLASSEX wc =
+        controls::ControlClass(PROGRESS_CLASS, ProgressProc, CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW);
     RegisterClassEx(&wc);
 }
 

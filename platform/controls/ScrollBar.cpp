@@ -252,12 +252,8 @@ LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void RegisterScrollBarClass() {
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW | CS_PARENTDC;
-    wc.lpfnWndProc = ScrollBarProc;
-    wc.cbWndExtra = sizeof(ScrollBarData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "ScrollBar";
+    WNDCLASSEX wc = controls::ControlClass(
+        "ScrollBar", ScrollBarProc, CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW | CS_PARENTDC);
     RegisterClassEx(&wc);
     controls::InstallWindowScrollBars();
 }

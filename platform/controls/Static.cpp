@@ -8,10 +8,10 @@
 #include <array>
 #include <memory>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ParentBrush.h"
 #include "platform/controls/StaticApi.h"
-#include "platform/controls/ControlData.h"
 #include "platform/gdi/GdiDraw.h"
 #include "platform/text/Text.h"
 #include "platform/user/CtlColor.h"
@@ -317,12 +317,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void RegisterStaticClass() {
     user::InstallControlColourDefaults();
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = StaticProc;
-    wc.cbWndExtra = sizeof(StaticData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "static";
+    WNDCLASSEX wc = controls::ControlClass("static", StaticProc);
     RegisterClassEx(&wc);
 }
 

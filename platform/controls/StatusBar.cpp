@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/ControlData.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/StatusBarApi.h"
-#include "platform/controls/ControlData.h"
 #include "platform/gdi/GdiDraw.h"
 #include "platform/text/Text.h"
 #include "platform/user/Painting.h"
@@ -324,12 +324,7 @@ LRESULT StatusBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void RegisterStatusBarClass() {
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = StatusBarProc;
-    wc.cbWndExtra = sizeof(StatusBarData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = STATUSCLASSNAME;
+    WNDCLASSEX wc = controls::ControlClass(STATUSCLASSNAME, StatusBarProc);
     RegisterClassEx(&wc);
 }
 

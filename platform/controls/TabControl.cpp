@@ -342,13 +342,8 @@ TabRow TabRowOf(HWND hwnd, const TabControlData& data) {
 } // namespace controls
 
 void RegisterTabControlClass() {
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = TabControlProc;
-    wc.cbWndExtra = sizeof(TabControlData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    WNDCLASSEX wc = controls::ControlClass(WC_TABCONTROL, TabControlProc);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_3DFACE + 1));
-    wc.lpszClassName = WC_TABCONTROL;
     RegisterClassEx(&wc);
 }
 

@@ -180,7 +180,8 @@ LRESULT OnSetTicFreq(HWND hwnd, TrackBarData& data, WPARAM freq) {
 }
 
 LRESULT OnSetThumbLength(HWND hwnd, TrackBarData& data, WPARAM length) {
-    if (GetWindowStyle(hwnd) & TBS_FIXEDLENGTH) data.values.thumbLength = std::max(4, static_cast<int>(length));
+    if (GetWindowStyle(hwnd) & TBS_FIXEDLENGTH)
+        data.values.thumbLength = std::max(4, static_cast<int>(length));
     controls::Repaint(hwnd);
     return 0;
 }
@@ -342,12 +343,7 @@ LRESULT TrackBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void RegisterTrackBarClass() {
-    WNDCLASSEX wc;
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = TrackBarProc;
-    wc.cbWndExtra = sizeof(TrackBarData*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = TRACKBAR_CLASS;
+    WNDCLASSEX wc = controls::ControlClass(TRACKBAR_CLASS, TrackBarProc);
     RegisterClassEx(&wc);
 }
 
